@@ -1,0 +1,20 @@
+# Test helpers shared by every test folder.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# zc_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [SERIAL])
+# One GoogleTest executable; every test case becomes a CTest test.
+function(zc_add_gtest)
+    cmake_parse_arguments(ARG "SERIAL" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    set(props "")
+    if(ARG_LABELS)
+        list(APPEND props LABELS "${ARG_LABELS}")
+    endif()
+    if(ARG_SERIAL)
+        list(APPEND props RUN_SERIAL TRUE)
+    endif()
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES ${props})
+endfunction()

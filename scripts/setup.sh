@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, testing and running ZephCalc need.
+# Only missing packages are installed; nothing happens when everything is present.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build ccache g++ clang libclang-rt-14-dev pkg-config
+  qt6-base-dev libgl-dev libxcb1-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # end-to-end tests: a real X server, a window manager, input and clipboard tools
+  xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils poppler-utils
+  # fonts the windows ask for (Arial, Courier New, Tahoma, Marlett)
+  fonts-liberation2 fonts-wine fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "setup: these Debian packages are missing: ${missing[*]}" >&2
+  echo "setup: run this script as root (or: sudo apt-get install ${missing[*]})" >&2
+  exit 1
+fi
+
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q
+apt-get install -y -q --no-install-recommends "${missing[@]}"
