@@ -2,12 +2,18 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# zc_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [SERIAL])
-# One GoogleTest executable; every test case becomes a CTest test.
+# zc_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [SERIAL] [QT])
+# One GoogleTest executable; every test case becomes a CTest test. QT gives the tests an
+# offscreen QApplication (widget tests); SERIAL runs them one at a time.
 function(zc_add_gtest)
-    cmake_parse_arguments(ARG "SERIAL" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
-    add_executable(${ARG_NAME} ${ARG_SOURCES})
-    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    cmake_parse_arguments(ARG "SERIAL;QT" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+    if(ARG_QT)
+        add_executable(${ARG_NAME} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/QtTestMain.cpp)
+        target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)
+    else()
+        add_executable(${ARG_NAME} ${ARG_SOURCES})
+        target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    endif()
     set(props "")
     if(ARG_LABELS)
         list(APPEND props LABELS "${ARG_LABELS}")
