@@ -1,0 +1,47 @@
+#pragma once
+// The arithmetic of the percent panel (net, tax and gross at a rate) and the fixed-value panel
+// (the input line's number combined with a fixed value). Both work in double precision on the
+// number in the input line and show their results rounded to the set decimals, always filled
+// with zeros.
+
+#include "base/AnsiString.h"
+
+// The operations of the fixed-value panel, in the order of its list.
+enum FixedOperation : int {
+    foAdd = 0,
+    foSubtract = 1,
+    foMultiply = 2,
+    foDivide = 3,
+};
+
+// What the panels are computed from.
+struct PanelInputs {
+    AnsiString InputLineText;  // its number is the amount; text that is no number counts as 0
+    double Rate = 19;          // percent
+    bool RateIncluded = false; // the amount already contains the rate
+    AnsiString FixedValueText; // as typed into the fixed-value edit
+    int FixedOperationIndex = foAdd;
+    int Decimals = 14;
+};
+
+// The captions and texts the panels show.
+struct PanelTexts {
+    AnsiString PercentPart;   // the tax part
+    AnsiString AmountLead;    // "netto =" or "brutto ="
+    AnsiString PercentAmount; // the net or gross amount
+    AnsiString FixedOutcome;  // empty when the fixed value is 0 or no number
+    AnsiString FixedValue;    // the fixed value rounded to the decimals, or as typed
+};
+
+// The percent part caption after a failed calculation.
+inline constexpr const char* PercentPartAfterError = "0,00";
+
+// The fixed value as it is read: '×' becomes '*', spaces and the '.' of thousands separators
+// are removed.
+AnsiString CleanFixedValue(const AnsiString& text);
+
+PanelTexts RefreshPercentAndFixed(const PanelInputs& inputs);
+
+// The three-line clipboard summary "net [netto]", "+ part [rate%]", "gross [brutto]", lines
+// ended by CR LF; rateText is the rate as its spin control shows it.
+AnsiString PercentSummaryText(const PanelInputs& inputs, const AnsiString& rateText);

@@ -1,0 +1,108 @@
+#include "rechner/core/Panels.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PanelInputs Percent(const AnsiString& amount, double rate, bool included, int decimals) {
+    PanelInputs in;
+    in.InputLineText = amount;
+    in.Rate = rate;
+    in.RateIncluded = included;
+    in.Decimals = decimals;
+    return in;
+}
+
+PanelInputs Fixed(const AnsiString& amount, const AnsiString& fixedValue, int operation,
+                  int decimals) {
+    PanelInputs in;
+    in.InputLineText = amount;
+    in.FixedValueText = fixedValue;
+    in.FixedOperationIndex = operation;
+    in.Decimals = decimals;
+    return in;
+}
+
+} // namespace
+
+TEST(RefreshPercentAndFixed, PercentPartAndNetOrGross) {
+    const struct {
+        const char* name;
+        PanelInputs in;
+        const char* part;
+        const char* lead;
+        const char* amount;
+    } cases[] = {
+        {"gross", Percent("100", 19, false, 2), "19,00", "brutto =", "119,00"},
+        {"net", Percent("119", 19, true, 2), "19,00", "netto =", "100,00"},
+        {"grouped gross", Percent("1000", 19, false, 2), "190,00", "brutto =", "1.190,00"},
+        {"amount with thousands separator", Percent("1.190,00", 19, false, 2), "226,10",
+         "brutto =", "1.416,10"},
+        {"fractional rate", Percent("10", 7.5, false, 3), "0,750", "brutto =", "10,750"},
+        {"no decimals ties to even", Percent("10", 15, false, 0), "2", "brutto =", "12"},
+        {"expression counts as 0", Percent("2+3", 19, false, 2), "0,00", "brutto =", "0,00"},
+        {"empty line counts as 0", Percent("", 19, true, 2), "0,00", "netto =", "0,00"},
+        // At 14 decimals the double arithmetic and its order of operations show.
+        {"net in doubles", Percent("1000", 19, true, 14), "159,66386554621840",
+         "netto =", "840,33613445378160"},
+        {"gross in doubles", Percent("1234,56", 7.5, false, 14), "92,59200000000000",
+         "brutto =", "1.327,15200000000004"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PanelTexts t = RefreshPercentAndFixed(c.in);
+        EXPECT_EQ(t.PercentPart, c.part);
+        EXPECT_EQ(t.AmountLead, c.lead);
+        EXPECT_EQ(t.PercentAmount, c.amount);
+    }
+}
+
+TEST(RefreshPercentAndFixed, FixedValueOutcome) {
+    const struct {
+        const char* name;
+        PanelInputs in;
+        const char* outcome;
+        const char* fixedValue;
+    } cases[] = {
+        {"multiply", Fixed("100", "1,19", foMultiply, 2), "119,00", "1,19"},
+        {"divide", Fixed("10", "3", foDivide, 4), "3,3333", "3"},
+        {"add rounds half away", Fixed("10", "2,555", foAdd, 2), "12,56", "2,56"},
+        {"subtract", Fixed("10", "4", foSubtract, 2), "6,00", "4"},
+        {"thousands separator read, kept in the edit", Fixed("5", "1.000", foAdd, 2), "1.005,00",
+         "1.000"},
+        {"spaces removed for reading", Fixed("5", " 2 ", foMultiply, 0), "10", " 2 "},
+        {"input line without number counts as 0", Fixed("abc", "3", foSubtract, 2), "-3,00", "3"},
+        {"unknown operation gives 0", Fixed("5", "3", 7, 2), "0,00", "3"},
+        {"zero shows nothing", Fixed("10", "0", foDivide, 2), "", "0"},
+        {"empty shows nothing", Fixed("10", "", foDivide, 2), "", ""},
+        {"letters show nothing", Fixed("10", "abc", foAdd, 2), "", "abc"},
+        {"expression shows nothing",
+         Fixed("10",
+               "2\xD7"
+               "3",
+               foAdd, 2),
+         "",
+         "2\xD7"
+         "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PanelTexts t = RefreshPercentAndFixed(c.in);
+        EXPECT_EQ(t.FixedOutcome, c.outcome);
+        EXPECT_EQ(t.FixedValue, c.fixedValue);
+    }
+}
+
+TEST(CleanFixedValue, DropsSpacesAndPoints) {
+    EXPECT_EQ(CleanFixedValue(" 1.000 \xD7 2"), "1000*2");
+    EXPECT_EQ(CleanFixedValue("2x3"), "2x3");
+}
+
+TEST(PercentSummaryText, NetPartAndGrossOnThreeLines) {
+    EXPECT_EQ(PercentSummaryText(Percent("100", 19, false, 2), "19,00"),
+              "100,00 [netto]\r\n+ 19,00 [19,00%]\r\n119,00 [brutto]");
+    EXPECT_EQ(PercentSummaryText(Percent("119", 19, true, 2), "19,00"),
+              "100,00 [netto]\r\n+ 19,00 [19,00%]\r\n119,00 [brutto]");
+    EXPECT_EQ(PercentSummaryText(Percent("1.000,00", 7.5, false, 2), "7,50"),
+              "1.000,00 [netto]\r\n+ 75,00 [7,50%]\r\n1.075,00 [brutto]");
+}
