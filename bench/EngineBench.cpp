@@ -5,17 +5,17 @@
 
 namespace {
 
-// 255 characters with 40 bracket groups, some of them nested.
+// 255 characters with 40 different bracket groups, so no group is reduced twice at once.
 AnsiString LongExpression() {
     AnsiString text;
-    for (int i = 0; text.size() < 220; ++i) {
-        text += (i % 3 == 0) ? "((1,5+2)*3)-" : "(4/8)+";
+    for (int i = 0; i < 40; ++i) {
+        text += (i == 0 ? "(" : "+(") + std::to_string(i % 9 + 1) + "/" +
+                std::to_string(i / 9 + 2) + ")";
     }
-    text += "1";
     while (text.size() < 255) {
         text += "+1";
     }
-    return text.substr(0, 255);
+    return text;
 }
 
 void Run(benchmark::State& state, const AnsiString& text) {
