@@ -1,0 +1,179 @@
+// The two number texts of the engine: the general number form it prints bracket values in,
+// and the number reading it reads them back with. Both use ',' whatever the C locale says.
+
+#include "engine/ZULEval.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+// Switches the calling thread's rounding mode for the lifetime of the guard.
+class RoundingModeGuard {
+public:
+    explicit RoundingModeGuard(int mode) : saved_(std::fegetround()) { std::fesetround(mode); }
+    ~RoundingModeGuard() { std::fesetround(saved_); }
+    RoundingModeGuard(const RoundingModeGuard&) = delete;
+    RoundingModeGuard& operator=(const RoundingModeGuard&) = delete;
+
+private:
+    int saved_;
+};
+
+struct DecimalDigits {
+    std::string digits; // significant digits, the first one not '0'
+    int exponent = 0;   // value = 0.d1d2d3... * 10^exponent
+};
+
+// |value| rounded to `count` significant digits, exact ties away from zero. The C library
+// prints one more digit truncated toward zero, exactly; that digit alone then decides,
+// because a remainder of exactly one half and anything above it both round away from zero.
+DecimalDigits RoundSignificant(Extended value, int count) {
+    char buffer[64];
+    {
+        const RoundingModeGuard towardZero(FE_TOWARDZERO);
+        std::snprintf(buffer, sizeof buffer, "%.*Le", count, std::fabs(value));
+    }
+    DecimalDigits out;
+    const char* p = buffer;
+    for (; *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            out.digits.push_back(*p);
+        }
+    }
+    out.exponent = std::atoi(p + 1) + 1;
+    const bool up = out.digits.back() >= '5';
+    out.digits.pop_back();
+    if (up) {
+        int i = static_cast<int>(out.digits.size()) - 1;
+        while (i >= 0 && out.digits[i] == '9') {
+            out.digits[i--] = '0';
+        }
+        if (i >= 0) {
+            ++out.digits[i];
+        } else {
+            out.digits.insert(out.digits.begin(), '1');
+            out.digits.pop_back();
+            ++out.exponent;
+        }
+    }
+    return out;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+locale_t CLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+} // namespace
+
+AnsiString GeneralNumberText(Extended value, int digits) {
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-INF" : "INF";
+    }
+    if (value == 0) {
+        return "0";
+    }
+    digits = std::clamp(digits, 1, 30);
+    DecimalDigits d = RoundSignificant(value, digits);
+    while (d.digits.size() > 1 && d.digits.back() == '0') {
+        d.digits.pop_back();
+    }
+    const int count = static_cast<int>(d.digits.size());
+    AnsiString text = value < 0 ? "-" : "";
+    if (d.exponent >= -3 && d.exponent <= digits) {
+        if (d.exponent <= 0) {
+            text += "0,";
+            text.append(static_cast<std::size_t>(-d.exponent), '0');
+            text += d.digits;
+        } else if (d.exponent >= count) {
+            text += d.digits;
+            text.append(static_cast<std::size_t>(d.exponent - count), '0');
+        } else {
+            text.append(d.digits, 0, static_cast<std::size_t>(d.exponent));
+            text += ',';
+            text.append(d.digits, static_cast<std::size_t>(d.exponent));
+        }
+    } else {
+        text += d.digits[0];
+        if (count > 1) {
+            text += ',';
+            text.append(d.digits, 1);
+        }
+        text += 'E';
+        text += std::to_string(d.exponent - 1);
+    }
+    return text;
+}
+
+bool ReadNumber(const AnsiString& text, Extended& value) {
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n && text[i] == ' ') {
+        ++i;
+    }
+    // Copy the number into the C library's form ('.' as the point), checking the syntax.
+    std::string c;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        c += text[i++];
+    }
+    bool mantissa = false;
+    while (i < n && IsDigit(text[i])) {
+        c += text[i++];
+        mantissa = true;
+    }
+    if (i < n && text[i] == ',') {
+        c += '.';
+        ++i;
+        mantissa = true;
+        while (i < n && IsDigit(text[i])) {
+            c += text[i++];
+        }
+    }
+    if (!mantissa) {
+        return false;
+    }
+    if (c.back() == '.' || c.back() == '-' || c.back() == '+') {
+        c += '0'; // "5," and "," are numbers here; the C library wants a digit
+    }
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        c += 'e';
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            c += text[i++];
+        }
+        if (i == n || !IsDigit(text[i])) {
+            return false;
+        }
+        while (i < n && IsDigit(text[i])) {
+            c += text[i++];
+        }
+    }
+    while (i < n && text[i] == ' ') {
+        ++i;
+    }
+    if (i != n) {
+        return false;
+    }
+    const RoundingModeGuard nearest(FE_TONEAREST);
+    const int savedErrno = errno;
+    const Extended v = strtold_l(c.c_str(), nullptr, CLocale());
+    errno = savedErrno;
+    if (std::isinf(v)) {
+        return false; // beyond the extended range; underflow gives 0 or a denormal and is fine
+    }
+    value = v;
+    return true;
+}
