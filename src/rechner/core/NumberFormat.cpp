@@ -51,9 +51,10 @@ AnsiString FixedText(const DecimalDigits& d, bool negative, int decimals) {
     const int kept = d.exponent + decimals + 1;
     AnsiString m;
     if (kept <= 0) {
-        m = (kept == 0 && d.digits[0] >= '5') ? "1" : "0";
+        m.assign(1, (kept == 0 && d.digits[0] >= '5') ? '1' : '0');
     } else if (kept >= SignificantDigits) {
-        m = d.digits + AnsiString(kept - SignificantDigits, '0');
+        m = d.digits;
+        m.append(kept - SignificantDigits, '0');
     } else {
         m = d.digits.substr(0, kept);
         if (d.digits[kept] >= '5') {
