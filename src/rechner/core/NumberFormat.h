@@ -20,6 +20,7 @@ AnsiString ValueText(Extended v);
 // half away from zero), removes trailing fraction zeros, fills with zeros up to N decimals
 // when padZeros is set, and groups the integer part in threes with '.'. An empty text gives
 // zero ("0" for N = 0, "0,00" for N = 2). Values of 1E18 and more come back in the general
-// number form with 15 significant digits, untouched by trimming, filling and grouping. A text
+// number form with 15 significant digits, untouched by trimming, filling and grouping; a
+// smaller value written with an exponent ("1,5E3") is formatted like its plain form. A text
 // that is not a plain number ("2+3", "abc", "1.234,5") comes back unchanged.
 AnsiString FormatNumberText(const AnsiString& text, int N, bool padZeros);

@@ -73,6 +73,7 @@ TEST(RefreshPercentAndFixed, FixedValueOutcome) {
         {"spaces removed for reading", Fixed("5", " 2 ", foMultiply, 0), "10", " 2 "},
         {"input line without number counts as 0", Fixed("abc", "3", foSubtract, 2), "-3,00", "3"},
         {"unknown operation gives 0", Fixed("5", "3", 7, 2), "0,00", "3"},
+        {"overflow of the double range", Fixed("1E300", "1E300", foMultiply, 2), "INF", "1E300"},
         {"zero shows nothing", Fixed("10", "0", foDivide, 2), "", "0"},
         {"empty shows nothing", Fixed("10", "", foDivide, 2), "", ""},
         {"letters show nothing", Fixed("10", "abc", foAdd, 2), "", "abc"},
