@@ -25,15 +25,22 @@ private:
     int saved_;
 };
 
-struct DecimalDigits {
-    std::string digits; // significant digits, the first one not '0'
-    int exponent = 0;   // value = 0.d1d2d3... * 10^exponent
-};
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-// |value| rounded to `count` significant digits, exact ties away from zero. The C library
-// prints one more digit truncated toward zero, exactly; that digit alone then decides,
-// because a remainder of exactly one half and anything above it both round away from zero.
+locale_t CLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+} // namespace
+
+// The C library prints one more digit truncated toward zero, exactly; that digit alone then
+// decides, because a remainder of exactly one half and anything above it both round away
+// from zero.
 DecimalDigits RoundSignificant(Extended value, int count) {
+    count = std::clamp(count, 1, 30);
     char buffer[64];
     {
         const RoundingModeGuard towardZero(FE_TOWARDZERO);
@@ -64,17 +71,6 @@ DecimalDigits RoundSignificant(Extended value, int count) {
     }
     return out;
 }
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
-}
-
-} // namespace
 
 AnsiString GeneralNumberText(Extended value, int digits) {
     if (std::isnan(value)) {

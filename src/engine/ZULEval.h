@@ -82,6 +82,14 @@ private:
 // exp(e * ln b). Throws EFloatError on a fault.
 Extended Power(Extended base, Extended exponent);
 
+// |value| rounded to `count` (1..30) significant digits, exact ties away from zero:
+// |value| = 0.d1d2d3... * 10^exponent. Zero gives all zeros and exponent 1.
+struct DecimalDigits {
+    AnsiString digits;
+    int exponent = 0;
+};
+DecimalDigits RoundSignificant(Extended value, int count);
+
 // The general number form: `digits` significant digits (half away from zero), ',' as the
 // decimal separator, trailing fraction zeros removed; fixed notation for 1E-4 <= |v| < 10^digits,
 // otherwise scientific ("1,5E-7", "1E20"). "0" for zero.

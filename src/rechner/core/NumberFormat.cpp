@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -18,20 +17,15 @@ constexpr int HugeExponent = 18;
 // Significant digits of a huge value as it is shown.
 constexpr int HugeShownDigits = 15;
 
-// |v| = d1,d2d3...d18 × 10^exponent, the digits rounded to nearest.
-struct DecimalDigits {
+// |v| = d1,d2d3...d18 × 10^exponent, exact ties of the 19th digit away from zero.
+struct LeadingDigitsOf {
     AnsiString digits;
     int exponent = 0;
 };
 
-DecimalDigits LeadingDigits(Extended v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*Le", SignificantDigits - 1, std::fabs(v));
-    DecimalDigits d;
-    d.digits.push_back(buf[0]);
-    d.digits.append(buf + 2, SignificantDigits - 1);
-    d.exponent = static_cast<int>(std::strtol(std::strchr(buf, 'e') + 1, nullptr, 10));
-    return d;
+LeadingDigitsOf LeadingDigits(Extended v) {
+    DecimalDigits rounded = RoundSignificant(v, SignificantDigits);
+    return {std::move(rounded.digits), rounded.exponent - 1};
 }
 
 void IncrementDigits(AnsiString& digits) {
@@ -47,7 +41,7 @@ void IncrementDigits(AnsiString& digits) {
 
 // The value of d with `decimals` decimals: the digits beyond the last place are rounded half
 // away from zero. No minus sign when every shown digit is zero.
-AnsiString FixedText(const DecimalDigits& d, bool negative, int decimals) {
+AnsiString FixedText(const LeadingDigitsOf& d, bool negative, int decimals) {
     const int kept = d.exponent + decimals + 1;
     AnsiString m;
     if (kept <= 0) {
@@ -92,7 +86,7 @@ AnsiString WithThousandsSeparators(const AnsiString& integer) {
 }
 
 // Rounding, filling and grouping of a readable number text in fixed notation; x is its value.
-AnsiString FormatPlainNumber(const AnsiString& text, Extended x, const DecimalDigits& d, int N,
+AnsiString FormatPlainNumber(const AnsiString& text, Extended x, const LeadingDigitsOf& d, int N,
                              bool padZeros) {
     AnsiString integer;
     AnsiString fraction;
@@ -132,7 +126,7 @@ AnsiString ValueText(Extended v) {
     if (std::isinf(v)) {
         return v < 0 ? "-INF" : "INF";
     }
-    const DecimalDigits d = LeadingDigits(v);
+    const LeadingDigitsOf d = LeadingDigits(v);
     if (d.exponent >= HugeExponent) {
         return GeneralNumberText(v, SignificantDigits);
     }
@@ -148,7 +142,7 @@ AnsiString FormatNumberText(const AnsiString& text, int N, bool padZeros) {
     if (!ReadNumber(text, x)) {
         return text;
     }
-    const DecimalDigits d = LeadingDigits(x);
+    const LeadingDigitsOf d = LeadingDigits(x);
     if (d.exponent >= HugeExponent) {
         return GeneralNumberText(x, HugeShownDigits);
     }

@@ -43,6 +43,10 @@ TEST(ValueText, FixedWithFourteenDecimals) {
          "0,12345678901235"},
         {"digits beyond the 18th are zeros", 123456789012345678.0L,
          "123456789012345678,00000000000000"},
+        {"an exact tie of the 19th digit rounds away", 123456789012345678.5L,
+         "123456789012345679,00000000000000"},
+        {"a negative exact tie of the 19th digit rounds away", -123456789012345676.5L,
+         "-123456789012345677,00000000000000"},
         {"eighteen digits with fraction", -12345678.9012345678L, "-12345678,90123456780000"},
     };
     for (const ValueCase& c : cases) {
