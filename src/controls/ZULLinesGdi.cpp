@@ -3,12 +3,14 @@
 #include "base/qt/QtBase.h"
 
 #include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
 
 QPen GdiPen(TColor color, int width, TPenStyle style) {
     if (style == psClear) {
         return QPen(Qt::NoPen);
     }
-    // Width 0 is Qt's one-pixel cosmetic pen; with flat ends it leaves out the last pixel.
+    // Width 0 is Qt's one-pixel cosmetic pen.
     QPen pen(ToQColor(color), width > 1 ? width : 0);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -34,9 +36,30 @@ QPen GdiPen(TColor color, int width, TPenStyle style) {
 }
 
 void GdiLine(QPainter& p, QPoint from, QPoint to) {
-    if (from != to) {
-        p.drawLine(from, to);
+    if (from == to) {
+        return;
     }
+    if (p.pen().widthF() > 1) {
+        // A wide pen with flat ends stops at the end point whatever the direction.
+        p.drawLine(from, to);
+        return;
+    }
+    // A one-pixel line is drawn inclusively up to the pixel before the end point.
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    const QPoint last(from.x() + static_cast<int>(std::lround(double(dx) * (steps - 1) / steps)),
+                      from.y() + static_cast<int>(std::lround(double(dy) * (steps - 1) / steps)));
+    QPen pen = p.pen();
+    pen.setCapStyle(Qt::SquareCap);
+    p.save();
+    p.setPen(pen);
+    if (last == from) {
+        p.drawPoint(from);
+    } else {
+        p.drawLine(from, last);
+    }
+    p.restore();
 }
 
 void GdiPolyline(QPainter& p, std::initializer_list<QPoint> points) {
