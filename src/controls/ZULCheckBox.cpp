@@ -38,9 +38,9 @@ TZULCheckBox::TZULCheckBox(QWidget* parent) : QWidget(parent) {
     LoadCheckBoxResources();
     setFocusPolicy(Qt::NoFocus);
     resize(80, 20);
-    pictures_ = {LoadPicture("CB_HOOKSET", false),  LoadPicture("CB_HOOKLEER", false),
-                 LoadPicture("CB_HOOKNA", false),   LoadPicture("CB_CIRCSET", true),
-                 LoadPicture("CB_CIRCLEER", true),  LoadPicture("CB_CIRCNA", true)};
+    pictures_ = {LoadPicture("CB_HOOKSET", false), LoadPicture("CB_HOOKLEER", false),
+                 LoadPicture("CB_HOOKNA", false),  LoadPicture("CB_CIRCSET", true),
+                 LoadPicture("CB_CIRCLEER", true), LoadPicture("CB_CIRCNA", true)};
 }
 
 void TZULCheckBox::SetCaption(const AnsiString& value) {

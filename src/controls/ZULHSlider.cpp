@@ -120,8 +120,8 @@ void TZULHSlider::PrepareGreyButton() {
             if (row[x] == key) {
                 continue;
             }
-            const int luma = static_cast<int>(0.3 * qRed(row[x]) + 0.59 * qGreen(row[x]) +
-                                              0.11 * qBlue(row[x]));
+            const int luma =
+                static_cast<int>(0.3 * qRed(row[x]) + 0.59 * qGreen(row[x]) + 0.11 * qBlue(row[x]));
             const int g = 164 + luma / 8;
             row[x] = qRgb(g, g, g);
         }

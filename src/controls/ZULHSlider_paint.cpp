@@ -1,6 +1,5 @@
 // Painting of TZULHSlider in both orientations.
 #include "controls/ZULHSlider.h"
-
 #include "controls/ZULLinesGdi.h"
 
 #include <QPainter>
@@ -39,8 +38,8 @@ void TZULHSlider::paintEvent(QPaintEvent*) {
         GdiPolyline(p, {{g.right, g.top}, {g.right, g.bottom}, {g.left - 1, g.bottom}});
     }
     if (showValueLine_ && valueLineAt_ >= 1 && valueLineAt_ < maxValue_) {
-        const int at = static_cast<int>(std::nearbyint(static_cast<double>(valueLineAt_) /
-                                                       maxValue_ * g.length));
+        const int at = static_cast<int>(
+            std::nearbyint(static_cast<double>(valueLineAt_) / maxValue_ * g.length));
         p.setPen(GdiPen(border));
         if (orientation_ == trHorizontal) {
             GdiLine(p, {at + g.left, 0}, {at + g.left, height()});
@@ -87,8 +86,7 @@ void TZULHSlider::PaintVertical(QPainter& p, const Geometry& g) {
     }
     if (button_.width() >= 2) {
         const QImage& pic = enabled ? button_ : greyButton_;
-        p.drawImage((width() - pic.width()) / 2, pos - pic.height() / 2,
-                    GdiTransparentImage(pic));
+        p.drawImage((width() - pic.width()) / 2, pos - pic.height() / 2, GdiTransparentImage(pic));
         return;
     }
     const int top = pos - 4;

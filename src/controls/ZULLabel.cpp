@@ -180,9 +180,8 @@ void TZULLabel::Execute() {
     // so a label can never start a program.
     const QUrl url = QUrl::fromUserInput(ToQString(execute_));
     const QString scheme = url.scheme().toLower();
-    if (url.isValid() &&
-        (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-         scheme == QLatin1String("mailto"))) {
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+                          scheme == QLatin1String("mailto"))) {
         QDesktopServices::openUrl(url);
     }
 }

@@ -1,8 +1,7 @@
 // The pre-rendered text effects of TZULLabel (glow, raised, lowered) and the path shortener
 // of its file-path type.
-#include "controls/ZULLabel.h"
-
 #include "base/qt/QtBase.h"
+#include "controls/ZULLabel.h"
 
 #include <QPainter>
 #include <array>

@@ -1,7 +1,6 @@
 // Painting of TZULLabel: background, text or effect picture, glyph, bevel and borders.
-#include "controls/ZULLabel.h"
-
 #include "base/qt/QtBase.h"
+#include "controls/ZULLabel.h"
 
 #include <QPainter>
 
@@ -31,8 +30,7 @@ TZULLabel::Anchor TZULLabel::TextAnchor() const {
     const int h = height();
     const bool tooWide = TooWide();
     const int textHeight = GdiTextHeight(font_);
-    const int rightX =
-        w - 3 - (showEllipses_ ? GdiTextWidth(font_, EllipsisAndSpace()) + 2 : 0);
+    const int rightX = w - 3 - (showEllipses_ ? GdiTextWidth(font_, EllipsisAndSpace()) + 2 : 0);
     Anchor a{4, 2, TextAlign::Left};
     switch (layout_) {
     case lylefttop:

@@ -98,8 +98,8 @@ void TZULLines::PaintSides(QPainter& p) const {
         c.Contains(trc_TopRight) || c.Contains(trc_AllCorners) || c.Contains(tec_TopRight);
     const bool bottomLeft =
         c.Contains(trc_BottomLeft) || c.Contains(trc_AllCorners) || c.Contains(tec_BottomLeft);
-    const bool bottomRight = c.Contains(trc_BottomRight) || c.Contains(trc_AllCorners) ||
-                             c.Contains(tec_BottomRight);
+    const bool bottomRight =
+        c.Contains(trc_BottomRight) || c.Contains(trc_AllCorners) || c.Contains(tec_BottomRight);
     const bool left = linien_.Contains(ltlinks);
     const bool right = linien_.Contains(ltrechts);
     const bool top = linien_.Contains(ltoben);

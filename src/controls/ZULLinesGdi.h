@@ -32,8 +32,7 @@ void GdiFillRect(QPainter& p, int left, int top, int right, int bottom, TColor c
 
 // A filled and framed rectangle: fill `fill`, then a one-pixel frame in `frame`, both over
 // left..right-1 × top..bottom-1.
-void GdiRectangle(QPainter& p, int left, int top, int right, int bottom, TColor fill,
-                  TColor frame);
+void GdiRectangle(QPainter& p, int left, int top, int right, int bottom, TColor fill, TColor frame);
 
 // Text whose cell top is y; x is its left edge, centre or right edge by `align`.
 void GdiTextOut(QPainter& p, int x, int y, const QString& text, TColor color,

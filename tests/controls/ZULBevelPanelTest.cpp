@@ -1,5 +1,6 @@
-#include "base/qt/QtBase.h"
 #include "controls/ZULBevelPanel.h"
+
+#include "base/qt/QtBase.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -54,9 +55,9 @@ TEST(BevelPanel, InnerLinesNeedABorderWidth) {
     panel.SetBorderWidth(3);
     img = Grab(panel);
     const QRgb red = qRgb(255, 0, 0);
-    EXPECT_EQ(img.pixel(2, 10), red);  // left, from (2, 17) up to (2, 3)
+    EXPECT_EQ(img.pixel(2, 10), red); // left, from (2, 17) up to (2, 3)
     EXPECT_EQ(img.pixel(2, 17), red);
-    EXPECT_EQ(img.pixel(15, 2), red);  // top, from (2, 2) to (27, 2)
+    EXPECT_EQ(img.pixel(15, 2), red); // top, from (2, 2) to (27, 2)
     EXPECT_EQ(img.pixel(27, 2), red);
     EXPECT_EQ(img.pixel(28, 2), face);
     EXPECT_EQ(img.pixel(27, 10), red); // right, x = 27

@@ -1,5 +1,6 @@
-#include "base/qt/QtBase.h"
 #include "controls/ZULCheckBox.h"
+
+#include "base/qt/QtBase.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -113,7 +114,7 @@ TEST_F(CheckBoxTest, DotPicturesLetTheParentShowThrough) {
     box->SetChecked(true);
     box->setEnabled(false);
     QImage img = Grab(host.get());
-    EXPECT_EQ(img.pixel(4, 4), qRgb(255, 0, 0));       // corner of the cell
+    EXPECT_EQ(img.pixel(4, 4), qRgb(255, 0, 0));         // corner of the cell
     EXPECT_EQ(img.pixel(4 + 3, 4 + 5), qRgb(255, 0, 0)); // inside the disabled ring
     EXPECT_EQ(img.pixel(4 + 5, 4 + 5), qRgb(0xC0, 0xC0, 0xC0));
 

@@ -1,5 +1,6 @@
-#include "base/qt/QtBase.h"
 #include "controls/ZULHSlider.h"
+
+#include "base/qt/QtBase.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST_F(SliderTest, OpacitySliderButtonPositions) {
         slider->SetPosition(c.position);
         const QImage img = Grab();
         const int l = c.buttonLeft;
-        EXPECT_EQ(img.pixel(l, 0), kWhite);      // raised edge, light side
+        EXPECT_EQ(img.pixel(l, 0), kWhite); // raised edge, light side
         EXPECT_EQ(img.pixel(l, 12), kWhite);
         EXPECT_EQ(img.pixel(l + 7, 0), kShadow); // raised edge, dark side
         EXPECT_EQ(img.pixel(l + 7, 13), kShadow);
@@ -136,9 +137,12 @@ TEST_F(SliderTest, ValueHintText) {
         const char* text;
     };
     const Case cases[] = {
-        {255, 128, true, "", "50%"},          {255, 128, true, "Deckkraft", "Deckkraft 50%"},
-        {255, 128, false, "Deckkraft", "Deckkraft 128"}, {255, 0, true, "", "0%"},
-        {8, 1, true, "", "12%"},              {8, 3, true, "", "38%"},
+        {255, 128, true, "", "50%"},
+        {255, 128, true, "Deckkraft", "Deckkraft 50%"},
+        {255, 128, false, "Deckkraft", "Deckkraft 128"},
+        {255, 0, true, "", "0%"},
+        {8, 1, true, "", "12%"},
+        {8, 3, true, "", "38%"},
         {10, 7, false, "", "7"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
-#include "base/qt/QtBase.h"
 #include "controls/ZULLabel.h"
+
+#include "base/qt/QtBase.h"
 
 #include <QDesktopServices>
 #include <QFontMetrics>
@@ -137,6 +138,24 @@ TEST_F(LabelTest, AutoWidthFollowsCaptionAndGlyph) {
     EXPECT_EQ(label->width(), Width(QStringLiteral("Ergebnis: 1.234,56")) + 16 + 18);
 }
 
+TEST_F(LabelTest, AutoWidthOfAFortyPixelCaptionIs58) {
+    // A caption of exactly 40 pixels, made of two letters of different widths.
+    QString caption;
+    for (int i = 0; i <= 40 && caption.isEmpty(); ++i) {
+        for (int j = 0; j <= 40; ++j) {
+            const QString candidate = QString(i, QLatin1Char('x')) + QString(j, QLatin1Char('i'));
+            if (Width(candidate) == 40) {
+                caption = candidate;
+                break;
+            }
+        }
+    }
+    ASSERT_FALSE(caption.isEmpty());
+    label->SetCaption(ToAnsi(caption));
+    label->SetAutoWidth(true);
+    EXPECT_EQ(label->width(), 58);
+}
+
 TEST_F(LabelTest, OnChangeOnEveryCaptionWriteWhileVisibleOnly) {
     int changes = 0;
     label->OnChange = [&](QObject* sender) {
@@ -248,7 +267,8 @@ TEST_F(LabelTest, BevelAndBorderLines) {
     label->SetLabelBevel(bfsingle);
     label->SetColorSingleBorder(clRed);
     img = Grab();
-    for (const QPoint pt : {QPoint(0, 0), QPoint(0, 9), QPoint(29, 9), QPoint(29, 0), QPoint(15, 9)}) {
+    for (const QPoint pt :
+         {QPoint(0, 0), QPoint(0, 9), QPoint(29, 9), QPoint(29, 0), QPoint(15, 9)}) {
         EXPECT_EQ(img.pixel(pt), qRgb(255, 0, 0)) << pt.x() << "," << pt.y();
     }
 

@@ -1,5 +1,6 @@
-#include "base/qt/QtBase.h"
 #include "controls/ZULLines.h"
+
+#include "base/qt/QtBase.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -53,7 +54,8 @@ protected:
         }
         return s;
     }
-    static std::set<std::pair<int, int>> Join(std::initializer_list<std::set<std::pair<int, int>>> parts) {
+    static std::set<std::pair<int, int>>
+    Join(std::initializer_list<std::set<std::pair<int, int>>> parts) {
         std::set<std::pair<int, int>> s;
         for (const auto& part : parts) {
             s.insert(part.begin(), part.end());
@@ -82,16 +84,16 @@ TEST_F(LinesTest, CentreLineOfTheButtonRowSeparator) {
 TEST_F(LinesTest, FrameSidesForWidthOneAndThree) {
     lines->resize(365, 163);
     lines->SetLinien({ltlinks, ltrechts, ltoben, ltunten});
-    EXPECT_EQ(Ink(), Join({Column(0, 0, 162), Column(364, 0, 162), Row(0, 0, 364),
-                           Row(162, 0, 364)}));
+    EXPECT_EQ(Ink(),
+              Join({Column(0, 0, 162), Column(364, 0, 162), Row(0, 0, 364), Row(162, 0, 364)}));
 
     lines->resize(40, 30);
     lines->SetLinDicke(3);
     // Wide lines are centred one pixel in: left x 1, right W - 2, top y 1, bottom H - 2.
     std::set<std::pair<int, int>> expected;
     for (int i = 0; i < 3; ++i) {
-        expected = Join({expected, Column(i, 0, 29), Column(37 + i, 0, 29), Row(i, 0, 39),
-                         Row(27 + i, 0, 39)});
+        expected = Join(
+            {expected, Column(i, 0, 29), Column(37 + i, 0, 29), Row(i, 0, 39), Row(27 + i, 0, 39)});
     }
     EXPECT_EQ(Ink(), expected);
 }
@@ -118,7 +120,8 @@ TEST_F(LinesTest, DottedLineKeepsItsColourWhenDisabled) {
     lines->SetLinFarbe(clRed);
     lines->SetLinStyle(psDot);
     lines->setEnabled(false);
-    const QImage img = host->grab(lines->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage img =
+        host->grab(lines->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     for (int x = 0; x < 10; ++x) {
         EXPECT_EQ(img.pixel(x, 0), x % 2 == 0 ? qRgb(255, 0, 0) : kHost) << x;
     }

@@ -1,5 +1,6 @@
-#include "base/qt/QtBase.h"
 #include "controls/ZULSimpleShape.h"
+
+#include "base/qt/QtBase.h"
 
 #include <QMenu>
 #include <QTest>
