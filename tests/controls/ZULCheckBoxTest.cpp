@@ -1,5 +1,6 @@
 #include "controls/ZULCheckBox.h"
 
+#include "ZULLinesTestHost.h"
 #include "base/qt/QtBase.h"
 
 #include <QFontMetrics>
@@ -17,12 +18,7 @@ const QPoint kTick[] = {{9, 3}, {8, 4}, {9, 4}, {3, 5}, {7, 5}, {8, 5}, {2, 6}, 
 class CheckBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host = std::make_unique<QWidget>();
-        host->resize(300, 200);
-        host->setAutoFillBackground(true);
-        QPalette pal = host->palette();
-        pal.setColor(QPalette::Window, QColor(255, 0, 0));
-        host->setPalette(pal);
+        host = MakeColouredHost(qRgb(255, 0, 0));
         box = new TZULCheckBox(host.get());
     }
 

@@ -1,5 +1,6 @@
 #include "controls/ZULHSlider.h"
 
+#include "ZULLinesTestHost.h"
 #include "base/qt/QtBase.h"
 
 #include <QTest>
@@ -14,12 +15,7 @@ constexpr QRgb kHost = 0xFFFF0000; // red, so white edges and backgrounds stand 
 class SliderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host = std::make_unique<QWidget>();
-        host->resize(300, 200);
-        host->setAutoFillBackground(true);
-        QPalette pal = host->palette();
-        pal.setColor(QPalette::Window, QColor::fromRgb(kHost));
-        host->setPalette(pal);
+        host = MakeColouredHost(kHost);
         slider = new TZULHSlider(host.get());
     }
 
@@ -36,9 +32,7 @@ protected:
         slider->SetBackgroundColor(clWindow);
     }
 
-    QImage Grab() const {
-        return host->grab(slider->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage Grab() const { return GrabOnHost(*host, *slider); }
 
     std::unique_ptr<QWidget> host;
     TZULHSlider* slider = nullptr;
