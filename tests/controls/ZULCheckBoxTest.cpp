@@ -42,6 +42,17 @@ protected:
         return img;
     }
 
+    static bool HasPixel(const QImage& img, QRgb colour) {
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 16; x < img.width(); ++x) { // right of the picture
+                if (img.pixel(x, y) == colour) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     std::unique_ptr<QWidget> host;
     TZULCheckBox* box = nullptr;
 };
@@ -154,6 +165,11 @@ TEST_F(CheckBoxTest, ReleaseTogglesAndRaisesOnChangeCodeDoesNot) {
 }
 
 TEST_F(CheckBoxTest, ReleaseOutsideTogglesOnlyForTheLeftButton) {
+    QFont font = box->font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    box->setFont(font);
+    box->SetCaption("Text");
+    EXPECT_FALSE(HasPixel(Grab(box), qRgb(0, 0, 255)));
     QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(box->Pressed());
     QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(200, 100));
@@ -165,8 +181,9 @@ TEST_F(CheckBoxTest, ReleaseOutsideTogglesOnlyForTheLeftButton) {
     QTest::mousePress(box, Qt::RightButton, {}, QPoint(5, 5));
     QTest::mouseRelease(box, Qt::RightButton, {}, QPoint(200, 100));
     EXPECT_TRUE(box->Checked());
-    EXPECT_TRUE(box->Pressed()); // the caption stays in HookColor
+    EXPECT_TRUE(box->Pressed());
     EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(HasPixel(Grab(box), qRgb(0, 0, 255))); // the caption stays in HookColor
     QTest::mouseRelease(box, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_FALSE(box->Checked());
     EXPECT_FALSE(box->Pressed());

@@ -106,6 +106,63 @@ TEST_F(LabelTest, TooWideCentredCaptionTurnsLeftAligned) {
     EXPECT_EQ(Grab(), Expected(shown, 2, 2));
 }
 
+// Where each layout puts a caption that fits: left edge and cell top, with a top margin of 1.
+TEST_F(LabelTest, LayoutsPlaceTheCaption) {
+    label->resize(142, 30);
+    label->SetCaptionMarginTop(1);
+    label->SetCaption("Wert");
+    const int w = Width(QStringLiteral("Wert"));
+    const int h = QFontMetrics(label->Font()).height();
+    struct Case {
+        TLayout layout;
+        int left;
+        int top;
+    };
+    const Case cases[] = {
+        {lylefttop, 4, 2 + 1},
+        {lycentertop, 71 - w / 2, 2 + 1},
+        {lyrighttop, 139 - w, 2 + 1},
+        {lycenter, 71 - w / 2, (30 - h) / 2 + 1},
+        {lycenterbottom, 71 - w / 2, 30 - h - 2 + 1},
+        {lycenterleft, 4, (30 - h) / 2 + 1},
+        {lycenterright, 139 - w, (30 - h) / 2 + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        label->SetLabelLayout(c.layout);
+        EXPECT_EQ(Grab(), Expected(QStringLiteral("Wert"), c.left, c.top));
+    }
+    // The ellipsis mark's room narrows the right-aligned layouts.
+    label->SetShowEllipses(true);
+    label->SetLabelLayout(lycenterright);
+    const int e = Width(QString(QChar(0x2026)) + QLatin1Char(' '));
+    EXPECT_EQ(Grab(), Expected(QStringLiteral("Wert"), 139 - e - 2 - w, (30 - h) / 2 + 1));
+}
+
+// A right-aligned caption with a glyph: the glyph sits right of the text, its bottom-left
+// colour transparent.
+TEST_F(LabelTest, GlyphBesideRightAlignedCaption) {
+    label->resize(142, 20);
+    label->SetLabelLayout(lyrighttop);
+    QImage glyph(10, 8, QImage::Format_RGB32);
+    glyph.fill(qRgb(0, 255, 0));
+    for (int y = 0; y < 8; ++y) {
+        glyph.setPixel(5, y, qRgb(255, 0, 0));
+    }
+    label->SetGlyph(glyph);
+    label->SetCaption("Wert");
+    const int w = Width(QStringLiteral("Wert"));
+    const int h = QFontMetrics(label->Font()).height();
+    const int gy = 2 - (8 - h) / 2;
+    QImage expected = Expected(QStringLiteral("Wert"), 139 - 10 - w, 2);
+    for (int y = 0; y < 8; ++y) {
+        if (gy + y >= 0 && gy + y < 20) {
+            expected.setPixel(139 - 10 + 5, gy + y, qRgb(255, 0, 0));
+        }
+    }
+    EXPECT_EQ(Grab(), expected);
+}
+
 TEST_F(LabelTest, PlaceholderIsSilverAndEmptyPlaceholderDrawsNothing) {
     QFont font = label->Font();
     font.setStyleStrategy(QFont::NoAntialias);
