@@ -1,0 +1,104 @@
+#include "controls/ZULBevelPanel.h"
+
+#include <QPainter>
+#include <algorithm>
+
+TZULBevelPanel::TZULBevelPanel(QWidget* parent) : QWidget(parent) {
+    resize(185, 41);
+}
+
+void TZULBevelPanel::SetInnerBorders(TBPBorders value) {
+    innerBorders_ = value;
+    repaint();
+}
+
+void TZULBevelPanel::SetInnerPenStyle(TPenStyle value) {
+    innerPenStyle_ = value;
+    repaint();
+}
+
+void TZULBevelPanel::SetInnerBorderColor(TColor value) {
+    innerBorderColor_ = value;
+    repaint();
+}
+
+void TZULBevelPanel::SetOuterBorders(TBPBorders value) {
+    outerBorders_ = value;
+    repaint();
+}
+
+void TZULBevelPanel::SetOuterPenStyle(TPenStyle value) {
+    outerPenStyle_ = value;
+    repaint();
+}
+
+void TZULBevelPanel::SetBorderColor(TColor value) {
+    borderColor_ = value;
+    repaint();
+}
+
+void TZULBevelPanel::SetColor(TColor value) {
+    color_ = value;
+    repaint();
+}
+
+void TZULBevelPanel::SetBorderWidth(int value) {
+    borderWidth_ = std::max(value, 0);
+    setContentsMargins(borderWidth_, borderWidth_, borderWidth_, borderWidth_);
+    repaint();
+}
+
+void TZULBevelPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int w = width();
+    const int h = height();
+    GdiFillRect(p, 0, 0, w, h, color_);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(GdiPen(borderColor_, 1, outerPenStyle_));
+    if (outerBorders_.Contains(bp_Left)) {
+        GdiLine(p, {0, h - 1}, {0, -1});
+    }
+    if (outerBorders_.Contains(bp_top)) {
+        GdiLine(p, {0, 0}, {w, 0});
+    }
+    if (outerBorders_.Contains(bp_right)) {
+        GdiLine(p, {w - 1, h - 1}, {w - 1, -1});
+    }
+    if (outerBorders_.Contains(bp_bottom)) {
+        GdiLine(p, {-1, h - 1}, {w, h - 1});
+    }
+    const int b = borderWidth_;
+    if (b < 1) {
+        return;
+    }
+    const int o = b - 1;
+    const int d = h - b;
+    const int r = w - o;
+    p.setPen(GdiPen(innerBorderColor_, 1, innerPenStyle_));
+    if (innerBorders_.Contains(bp_Left)) {
+        GdiLine(p, {o, d}, {o, o});
+    }
+    if (innerBorders_.Contains(bp_top)) {
+        GdiLine(p, {o, o}, {r, o});
+    }
+    if (innerBorders_.Contains(bp_right)) {
+        GdiLine(p, {r - 1, d}, {r - 1, o});
+    }
+    if (innerBorders_.Contains(bp_bottom)) {
+        GdiLine(p, {r - 1, d}, {o - 1, d});
+    }
+}
+
+void TZULBevelPanel::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    if (OnMouseEnter) {
+        OnMouseEnter(this);
+    }
+}
+
+void TZULBevelPanel::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (OnMouseLeave) {
+        OnMouseLeave(this);
+    }
+}

@@ -1,0 +1,228 @@
+#include "controls/ZULCheckBox.h"
+
+#include "base/qt/QtBase.h"
+#include "controls/ZULLinesGdi.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+// The pictures live in a resource file compiled into the static library; register it once.
+static void LoadCheckBoxResources() {
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(checkbox);
+        return true;
+    }();
+    (void)loaded;
+}
+
+namespace {
+
+QImage LoadPicture(const char* name, bool transparent) {
+    const QImage image(QStringLiteral(":/checkbox/%1.png").arg(QLatin1String(name)));
+    // The round pictures show the parent through their margin (the bottom-left pixel's colour).
+    return transparent ? GdiTransparentImage(image) : image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The font with no style but, when `bold`, bold.
+QFont WithStyle(QFont font, bool bold) {
+    font.setBold(bold);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+} // namespace
+
+TZULCheckBox::TZULCheckBox(QWidget* parent) : QWidget(parent) {
+    LoadCheckBoxResources();
+    setFocusPolicy(Qt::NoFocus);
+    resize(80, 20);
+    pictures_ = {LoadPicture("CB_HOOKSET", false), LoadPicture("CB_HOOKLEER", false),
+                 LoadPicture("CB_HOOKNA", false),  LoadPicture("CB_CIRCSET", true),
+                 LoadPicture("CB_CIRCLEER", true), LoadPicture("CB_CIRCNA", true)};
+}
+
+void TZULCheckBox::SetCaption(const AnsiString& value) {
+    if (value != caption_) {
+        caption_ = value;
+        repaint();
+    }
+}
+
+void TZULCheckBox::SetChecked(bool value) {
+    if (value != checked_) {
+        checked_ = value;
+        GroupUpdate();
+        repaint();
+    }
+}
+
+void TZULCheckBox::SetRightHand(bool value) {
+    if (value != rightHand_) {
+        rightHand_ = value;
+        repaint();
+    }
+}
+
+void TZULCheckBox::SetHookColor(TColor value) {
+    if (value != hookColor_) {
+        hookColor_ = value;
+        repaint();
+    }
+}
+
+void TZULCheckBox::SetLook3D(bool value) {
+    if (value != look3D_) {
+        look3D_ = value;
+        repaint();
+    }
+}
+
+void TZULCheckBox::SetStyle(TCheckBoxStyle value) {
+    if (value != style_) {
+        style_ = value;
+        repaint();
+    }
+}
+
+void TZULCheckBox::SetBackgroundOpak(bool value) {
+    backgroundOpak_ = value;
+    repaint();
+}
+
+void TZULCheckBox::SetBackgroundColor(TColor value) {
+    backgroundColor_ = value;
+    repaint();
+}
+
+void TZULCheckBox::SetGroupIndex(int value) {
+    groupIndex_ = value;
+    GroupUpdate();
+}
+
+void TZULCheckBox::SetYKorrekturText(int value) {
+    yKorrekturText_ = value;
+    repaint();
+}
+
+void TZULCheckBox::SetAutoBoldRadioButton(bool value) {
+    if (value != autoBold_) {
+        autoBold_ = value;
+        GroupUpdate();
+        repaint();
+    }
+}
+
+void TZULCheckBox::SetFontColor(TColor value) {
+    fontColor_ = value;
+    repaint();
+}
+
+void TZULCheckBox::GroupUpdate() {
+    if (groupIndex_ == 0 || parentWidget() == nullptr) {
+        return;
+    }
+    // This box's own Checked is not consulted: the others are cleared in any case.
+    for (QObject* child : parentWidget()->children()) {
+        auto* box = dynamic_cast<TZULCheckBox*>(child);
+        if (box == nullptr) {
+            continue;
+        }
+        if (box != this && box->groupIndex_ == groupIndex_) {
+            box->checked_ = false;
+            if (autoBold_) {
+                box->setFont(WithStyle(box->font(), false));
+            }
+        } else if (autoBold_) {
+            setFont(WithStyle(font(), true));
+        }
+        box->repaint();
+    }
+}
+
+const QImage& TZULCheckBox::CurrentPicture() const {
+    const bool dot = style_ == cs_Dot;
+    if (!isEnabled()) {
+        if (checked_) {
+            return pictures_[dot ? CircDisabled : HookDisabled];
+        }
+        return pictures_[dot ? CircEmpty : HookEmpty];
+    }
+    if (checked_) {
+        return pictures_[dot ? CircSet : HookSet];
+    }
+    return pictures_[dot ? CircEmpty : HookEmpty];
+}
+
+void TZULCheckBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (backgroundOpak_) {
+        GdiFillRect(p, 0, 0, width(), height(), backgroundColor_);
+    }
+    const QImage& reference = pictures_[HookSet];
+    const int m = (height() - reference.height()) / 2;
+    const int left = rightHand_ ? width() - m - reference.width() : m;
+    p.drawImage(left, m, CurrentPicture());
+
+    p.setFont(font());
+    const QString text = ToQString(caption_);
+    const int top = (height() - GdiTextHeight(font())) / 2 + yKorrekturText_;
+    const int textLeft =
+        rightHand_ ? left - m - GdiTextWidth(font(), text) : reference.width() + 2 * m;
+    if (isEnabled()) {
+        GdiTextOut(p, textLeft, top, text, pressed_ ? hookColor_ : fontColor_);
+    } else {
+        GdiTextOut(p, textLeft, top, text, clWindow);
+        GdiTextOut(p, textLeft + 1, top + 1, text, clWindow);
+        GdiTextOut(p, textLeft, top, text, clBtnShadow);
+    }
+}
+
+void TZULCheckBox::mousePressEvent(QMouseEvent* event) {
+    QWidget::mousePressEvent(event);
+    pressed_ = true;
+    repaint();
+}
+
+void TZULCheckBox::mouseReleaseEvent(QMouseEvent* event) {
+    // Only the left button keeps the pointer captured; the release of another button is
+    // noticed only over the box.
+    if (event->button() != Qt::LeftButton && !rect().contains(event->position().toPoint())) {
+        event->ignore();
+        return;
+    }
+    pressed_ = false;
+    checked_ = !checked_;
+    if (groupIndex_ != 0) {
+        // A click on the selected member of a group leaves it selected.
+        checked_ = true;
+        GroupUpdate();
+    }
+    repaint();
+    if (OnChange) {
+        OnChange(this);
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TZULCheckBox::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    if (OnMouseEnter) {
+        OnMouseEnter(this);
+    }
+}
+
+void TZULCheckBox::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (OnMouseExit) {
+        OnMouseExit(this);
+    }
+}
+
+void TZULCheckBox::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        repaint();
+    }
+}
