@@ -54,6 +54,8 @@ private:
     bool Listen(const QString& serverName);
     void AcceptConnection();
 
-    QLocalServer server_;
+    // The lock outlives the server: the socket file is gone before another copy may take
+    // the name, so closing never removes a successor's socket.
     std::unique_ptr<QLockFile> lock_;
+    QLocalServer server_;
 };

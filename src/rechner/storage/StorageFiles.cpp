@@ -83,6 +83,10 @@ std::optional<std::ifstream> OpenIfExists(const std::string& path) {
     if (status.type() == fs::file_type::directory) {
         throw EStorageError(path, SystemReason(EISDIR));
     }
+    // A pipe or device under the name could block the start or feed endless bytes.
+    if (status.type() != fs::file_type::regular) {
+        throw EStorageError(path, "not a regular file");
+    }
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open()) {

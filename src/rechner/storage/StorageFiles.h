@@ -24,7 +24,7 @@ private:
 };
 
 // The file opened for binary reading, or nothing when it does not exist. A file that exists
-// but cannot be opened (no permission, a folder of that name) throws EStorageError.
+// but cannot be opened (no permission, a folder or a pipe of that name) throws EStorageError.
 std::optional<std::ifstream> OpenIfExists(const std::string& path);
 
 // Replaces the file's content with `bytes`. The new content goes to a temporary file in the

@@ -5,6 +5,7 @@
 #include "rechner/storage/StorageFiles.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(StartSwitch, OnlyALowerCaseYOrNoFileTurnsTheRuleOn) {
     const struct {
@@ -34,8 +35,12 @@ TEST(StartSwitch, ReadsTheFirstCharacterOfTheFile) {
     temp.Write("start.ini", "n\r\n");
     EXPECT_EQ(ReadStartSwitch(temp.Folder()), std::string("n"));
 
+    // Neither a folder nor a pipe of that name may stop or block the start.
     std::filesystem::remove(temp.Path() / "start.ini");
     std::filesystem::create_directory(temp.Path() / "start.ini");
+    EXPECT_THROW(ReadStartSwitch(temp.Folder()), EStorageError);
+    std::filesystem::remove(temp.Path() / "start.ini");
+    ASSERT_EQ(mkfifo((temp.Path() / "start.ini").c_str(), 0600), 0);
     EXPECT_THROW(ReadStartSwitch(temp.Folder()), EStorageError);
 }
 
