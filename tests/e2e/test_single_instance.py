@@ -6,7 +6,7 @@ import subprocess
 import time
 import unittest
 
-from zcdesk import Desktop, wait_until
+from zcdesk import DesktopTest, wait_until
 
 # What each content of "start.ini" must do to a second start (None: no file at all).
 SWITCH_CASES = [
@@ -18,16 +18,7 @@ SWITCH_CASES = [
 ]
 
 
-class SingleInstance(unittest.TestCase):
-    def setUp(self):
-        self.desk = self.open_desktop()
-
-    def open_desktop(self):
-        desk = Desktop()
-        desk.__enter__()
-        self.addCleanup(desk.close)
-        return desk
-
+class SingleInstance(DesktopTest):
     def write_switch(self, content):
         if content is not None:
             (self.desk.settings_folder / "start.ini").write_bytes(content.encode())

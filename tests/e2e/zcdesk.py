@@ -4,6 +4,14 @@ A Desktop is an Xvfb display with the openbox window manager and the German keyb
 and a fresh home folder with its own XDG folders. Programs started on it see only that home.
 Everything started is stopped again when the Desktop closes, also after a failed check.
 
+    class Calculation(DesktopTest):
+        def test_adds(self):
+            calc = self.desk.start_program()
+            window = self.desk.wait_for_window(calc)
+            ...
+
+or directly:
+
     with Desktop() as desk:
         calc = desk.start_program()
         window = desk.wait_for_window(calc)
@@ -21,6 +29,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import unittest
 from pathlib import Path
 
 REPO = Path(__file__).resolve().parents[2]
@@ -274,3 +283,16 @@ def _stop(process):
             except ProcessLookupError:
                 pass
             process.wait(timeout=5)
+
+
+class DesktopTest(unittest.TestCase):
+    """A test case with a fresh Desktop in self.desk; open_desktop() gives further ones."""
+
+    def setUp(self):
+        self.desk = self.open_desktop()
+
+    def open_desktop(self):
+        desk = Desktop()
+        desk.__enter__()
+        self.addCleanup(desk.close)
+        return desk
