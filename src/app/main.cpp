@@ -1,0 +1,24 @@
+// The program's main block: one copy per user when "start.ini" asks for it, then the main
+// window and the hidden calculation log window.
+#include "FrontWindows.h"
+#include "SingleInstance.h"
+#include "perslist/Form_PListe.h"
+#include "rechner/Form_rechner.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+
+    TSingleInstance singleInstance;
+    if (singleInstance.Start() == TSingleInstance::TStart::HandedOver) {
+        return 0;
+    }
+
+    QApplication::setApplicationDisplayName(QStringLiteral("Taschenrechner by ZUL"));
+    TForm_rechner Form_rechner;
+    TForm_PListe Form_PListe;
+    singleInstance.OnHandOver = [&Form_rechner] { BringApplicationToFront(Form_rechner); };
+    Form_rechner.show();
+    return app.exec();
+}

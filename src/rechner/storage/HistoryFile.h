@@ -1,0 +1,27 @@
+#pragma once
+// The history file "letzte Werte.txt": the input line's drop-down items, newest first, one
+// Windows-1252 line each, ended by CR LF. The items come in pairs (expression, result line).
+
+#include "base/AnsiString.h"
+
+#include <cstddef>
+#include <istream>
+#include <string>
+#include <vector>
+
+inline constexpr char kHistoryFileName[] = "letzte Werte.txt";
+
+// Loading restores at most the newest 6 calculations.
+inline constexpr std::size_t kHistoryLinesLoaded = 12;
+
+// The first `maxLines` lines of a text. A line ends at CR LF, at a lone CR or at a lone LF;
+// text after the last line end is a line of its own. Reading stops after `maxLines` lines,
+// so a long file costs no more than its beginning.
+std::vector<AnsiString> ReadTextLines(std::istream& in, std::size_t maxLines);
+
+// The items loading puts into the drop-down list: whole pairs from the first 12 lines; an
+// unpaired last line is dropped.
+std::vector<AnsiString> SelectHistoryItems(std::vector<AnsiString> lines);
+
+// The file for a list of items: every item, each followed by CR LF.
+std::string EncodeHistory(const std::vector<AnsiString>& items);

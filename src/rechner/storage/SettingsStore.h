@@ -1,0 +1,30 @@
+#pragma once
+// Loading and saving the settings file and the history file of the settings folder as the
+// main window does it when it is first shown and when it closes.
+
+#include "SettingsFile.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TStoredSettings {
+    std::optional<TSettingsRead> Settings; // nothing when there is no settings file
+    std::vector<AnsiString> History;       // the drop-down items to append, newest first
+};
+
+// Reads both files of `folder` (a folder as GetStorageFolder gives it; an empty one means
+// the current directory). The history is read only when a settings file exists, also when
+// that file is damaged. Throws EStorageError when a file exists but cannot be opened.
+TStoredSettings LoadSettingsFiles(const std::string& folder);
+
+enum class TSaveOutcome {
+    Saved,
+    TooLittleSpace, // 4096 bytes or less free (or unknown): nothing was written
+};
+
+// Writes the settings file and, when `history` holds items, the history file. Each file is
+// replaced only once its new content is completely on the disk. Throws EStorageError when
+// the folder is not available or a file cannot be written.
+TSaveOutcome SaveSettingsFiles(const std::string& folder, const TSettingsValues& values,
+                               const std::vector<AnsiString>& history);

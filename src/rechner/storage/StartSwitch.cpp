@@ -1,0 +1,26 @@
+#include "StartSwitch.h"
+
+#include "StorageFiles.h"
+
+#include <cerrno>
+#include <system_error>
+
+bool SingleInstanceWanted(const std::optional<std::string>& content) {
+    return !content || (!content->empty() && content->front() == 'y');
+}
+
+std::optional<std::string> ReadStartSwitch(const std::string& folder) {
+    const std::string path = folder + kStartSwitchFileName;
+    std::optional<std::ifstream> in = OpenIfExists(path);
+    if (!in) {
+        return std::nullopt;
+    }
+    char first = 0;
+    if (in->get(first)) {
+        return std::string(1, first);
+    }
+    if (in->eof()) {
+        return std::string();
+    }
+    throw EStorageError(path, std::generic_category().message(EIO));
+}

@@ -1,0 +1,40 @@
+#pragma once
+// File access shared by the settings, history and switch files: opening what may be missing,
+// saving without ever leaving a half-written file behind, and the free-space rule.
+
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A file that could not be opened, read or written: the path and the system's reason, for
+// the message the window shows.
+class EStorageError : public std::runtime_error {
+public:
+    EStorageError(std::string path, std::string reason);
+
+    const std::string& Path() const { return path_; }
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string path_;
+    std::string reason_;
+};
+
+// The file opened for binary reading, or nothing when it does not exist. A file that exists
+// but cannot be opened (no permission, a folder or a pipe of that name) throws EStorageError.
+std::optional<std::ifstream> OpenIfExists(const std::string& path);
+
+// Replaces the file's content with `bytes`. The new content goes to a temporary file in the
+// same folder, is flushed to the disk and then renamed over the old file, so a failure at
+// any point leaves the previous file as it was. Throws EStorageError with the path and the
+// system's reason on failure.
+void SaveFileAtomically(const std::string& path, std::string_view bytes);
+
+// Bytes free for this user on the drive of `folder`; -1 when that cannot be found out.
+std::int64_t FreeSpace(const std::string& folder);
+
+// Files are written only with more than 4096 bytes free; an unknown amount is too little.
+bool EnoughFreeSpace(std::int64_t freeBytes);

@@ -1,0 +1,298 @@
+"""End-to-end harness: runs the real zephcalc on a private X server.
+
+A Desktop is an Xvfb display with the openbox window manager and the German keyboard layout,
+and a fresh home folder with its own XDG folders. Programs started on it see only that home.
+Everything started is stopped again when the Desktop closes, also after a failed check.
+
+    class Calculation(DesktopTest):
+        def test_adds(self):
+            calc = self.desk.start_program()
+            window = self.desk.wait_for_window(calc)
+            ...
+
+or directly:
+
+    with Desktop() as desk:
+        calc = desk.start_program()
+        window = desk.wait_for_window(calc)
+        desk.key(window, "2", "plus", "3", "Return")
+        assert desk.clipboard() == "5"
+
+Only the Python standard library and the command-line tools xdotool, xclip, xprop and
+setxkbmap are used.
+"""
+
+import os
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[2]
+BINARY = Path(os.environ.get("ZC_BINARY", REPO / "build" / "bin" / "zephcalc"))
+SCREEN = (1920, 1080)
+
+
+def wait_until(condition, timeout=10.0, interval=0.05, what="condition"):
+    """Polls `condition` until it returns something true and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Program:
+    """A started copy of the program."""
+
+    def __init__(self, process):
+        self.process = process
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait(self, timeout=10.0):
+        """The exit code; raises subprocess.TimeoutExpired while it still runs."""
+        return self.process.wait(timeout=timeout)
+
+    def kill(self, sig=signal.SIGKILL):
+        if self.running():
+            os.kill(self.pid, sig)
+            self.process.wait(timeout=10)
+
+
+class Desktop:
+    """A private X display with a window manager and a fresh home folder."""
+
+    def __init__(self, size=SCREEN, layout="de"):
+        self.size = size
+        self.layout = layout
+        self.root = None
+        self.env = None
+        self.display = None
+        self._servers = []  # Xvfb and openbox, stopped last
+        self._programs = []
+
+    # ---- lifetime ---------------------------------------------------------------------------
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def _start(self):
+        self.root = Path(tempfile.mkdtemp(prefix="zc-e2e-"))
+        home = self.root / "home"
+        folders = {
+            "HOME": home,
+            "XDG_DATA_HOME": home / ".local" / "share",
+            "XDG_CONFIG_HOME": home / ".config",
+            "XDG_CACHE_HOME": home / ".cache",
+            "XDG_RUNTIME_DIR": self.root / "run",
+            "TMPDIR": self.root / "tmp",
+        }
+        for folder in folders.values():
+            folder.mkdir(parents=True, exist_ok=True)
+        os.chmod(folders["XDG_RUNTIME_DIR"], 0o700)
+        self.env = {
+            key: value
+            for key, value in os.environ.items()
+            if not key.startswith(("XDG_", "QT_", "DBUS_"))
+            and key not in ("DISPLAY", "WAYLAND_DISPLAY", "SESSION_MANAGER")
+        }
+        self.env.update({key: str(value) for key, value in folders.items()})
+        self.env["QT_QPA_PLATFORM"] = "xcb"
+        self.env["LANG"] = "C.UTF-8"
+
+        self._start_x_server()
+        self._servers.append(self._spawn(["openbox", "--sm-disable"]))
+        wait_until(self._window_manager_ready, what="openbox")
+        self.run(["setxkbmap", "-layout", self.layout])
+
+    def _start_x_server(self):
+        # Xvfb picks a free display itself and tells its number through the pipe.
+        read_end, write_end = os.pipe()
+        width, height = self.size
+        try:
+            xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+                 "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL, start_new_session=True)
+            self._servers.append(xvfb)
+            os.close(write_end)
+            write_end = None
+            number = b""
+            while not number.endswith(b"\n"):
+                ready, _, _ = select.select([read_end], [], [], 10)
+                chunk = os.read(read_end, 16) if ready else b""
+                if not chunk:
+                    raise RuntimeError("Xvfb did not start")
+                number += chunk
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+        self.display = ":" + number.decode().strip()
+        self.env["DISPLAY"] = self.display
+
+    def _window_manager_ready(self):
+        result = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+        return result.returncode == 0 and "window id" in result.stdout
+
+    def close(self):
+        """Stops every program, the window manager and the X server; removes the home folder."""
+        for process in self._programs + list(reversed(self._servers)):
+            _stop(process)
+        self._programs.clear()
+        self._servers.clear()
+        if self.root is not None:
+            shutil.rmtree(self.root, ignore_errors=True)
+            self.root = None
+
+    def _spawn(self, command, **kwargs):
+        return subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                start_new_session=True, **kwargs)
+
+    # ---- the program --------------------------------------------------------------------------
+
+    def start_program(self, *args, binary=BINARY, **popen_options):
+        """Starts the program in the home folder's parent; `popen_options` go to Popen."""
+        process = self._spawn([str(binary), *args], cwd=str(self.root), **popen_options)
+        self._programs.append(process)
+        return Program(process)
+
+    @property
+    def home(self):
+        return Path(self.env["HOME"])
+
+    @property
+    def runtime_folder(self):
+        return Path(self.env["XDG_RUNTIME_DIR"])
+
+    @property
+    def settings_folder(self):
+        """The folder of prg.def, letzte Werte.txt and start.ini (created on demand)."""
+        folder = Path(self.env["XDG_DATA_HOME"]) / "ZephCalc" / "Einstellungen"
+        folder.mkdir(parents=True, exist_ok=True)
+        return folder
+
+    @property
+    def lists_folder(self):
+        return Path(self.env["XDG_DATA_HOME"]) / "ZephCalc" / "Letzte Listen"
+
+    # ---- X tools --------------------------------------------------------------------------------
+
+    def run(self, command, check=True, timeout=20):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True,
+                              check=check, timeout=timeout)
+
+    def windows(self, program=None, visible=True):
+        """Window ids of the program's top-level windows (all programs when None)."""
+        command = ["xdotool", "search", "--all"]
+        if visible:
+            command.append("--onlyvisible")
+        if program is not None:
+            command += ["--pid", str(program.pid)]
+        command += ["--name", ""]
+        result = self.run(command, check=False)
+        return [int(line) for line in result.stdout.split()]
+
+    def client_windows(self):
+        """The windows the window manager manages (mapped or minimised), in stacking order."""
+        output = self.run(["xprop", "-root", "_NET_CLIENT_LIST"]).stdout
+        if "#" not in output:
+            return []
+        parts = output.split("#", 1)[1].split(",")
+        return [int(part, 16) for part in map(str.strip, parts) if part]
+
+    def wait_for_window(self, program, timeout=15.0):
+        """The first visible window of the program, once it is mapped."""
+        def found():
+            if not program.running():
+                raise RuntimeError(f"program ended with {program.process.returncode}")
+            return self.windows(program)
+        return wait_until(found, timeout, what=f"a window of pid {program.pid}")[0]
+
+    def window_name(self, window):
+        return self.run(["xdotool", "getwindowname", str(window)]).stdout.rstrip("\n")
+
+    def window_state(self, window):
+        """The _NET_WM_STATE atoms of a window, e.g. {"_NET_WM_STATE_ABOVE"}."""
+        output = self.run(["xprop", "-id", str(window), "_NET_WM_STATE"]).stdout
+        if "=" not in output:
+            return set()
+        return {atom.strip() for atom in output.split("=", 1)[1].split(",") if atom.strip()}
+
+    def active_window(self):
+        result = self.run(["xdotool", "getactivewindow"], check=False)
+        return int(result.stdout) if result.returncode == 0 else None
+
+    def minimize(self, window):
+        self.run(["xdotool", "windowminimize", "--sync", str(window)])
+
+    def key(self, window, *keys):
+        """Presses keys (X keysym names, e.g. "Return", "ctrl+c") in the given window."""
+        self.run(["xdotool", "windowactivate", "--sync", str(window)])
+        self.run(["xdotool", "key", "--clearmodifiers", "--delay", "30", *keys])
+
+    def type(self, window, text):
+        self.run(["xdotool", "windowactivate", "--sync", str(window)])
+        self.run(["xdotool", "type", "--clearmodifiers", "--delay", "30", text])
+
+    def close_window(self, window):
+        """Asks the window to close, as the window manager's close command does."""
+        self.key(window, "alt+F4")
+
+    def clipboard(self):
+        result = self.run(["xclip", "-o", "-selection", "clipboard"], check=False, timeout=5)
+        return result.stdout if result.returncode == 0 else None
+
+
+def _stop(process):
+    """Ends a process started in its own session, with everything it started."""
+    if process.poll() is None:
+        try:
+            os.killpg(process.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            process.wait(timeout=5)
+
+
+class DesktopTest(unittest.TestCase):
+    """A test case with a fresh Desktop in self.desk; open_desktop() gives further ones."""
+
+    def setUp(self):
+        self.desk = self.open_desktop()
+
+    def open_desktop(self):
+        desk = Desktop()
+        desk.__enter__()
+        self.addCleanup(desk.close)
+        return desk

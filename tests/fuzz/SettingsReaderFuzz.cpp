@@ -1,0 +1,27 @@
+// Feeds arbitrary bytes to the settings and history readers: whatever a damaged or hostile
+// file holds, reading must end without a crash, a hang or a large allocation.
+#include "rechner/storage/HistoryFile.h"
+#include "rechner/storage/SettingsFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+
+    std::istringstream settingsStream(bytes);
+    const TSettingsRead read = ReadSettings(settingsStream);
+    if (read.ValuesRead < 0 || read.ValuesRead > kSettingsValueCount ||
+        read.Values.FixedValue.size() > size) {
+        std::abort();
+    }
+
+    std::istringstream historyStream(bytes);
+    const auto items = SelectHistoryItems(ReadTextLines(historyStream, kHistoryLinesLoaded));
+    if (items.size() % 2 != 0 || items.size() > kHistoryLinesLoaded) {
+        std::abort();
+    }
+    return 0;
+}

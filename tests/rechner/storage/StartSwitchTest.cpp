@@ -1,0 +1,50 @@
+#include "rechner/storage/StartSwitch.h"
+
+#include "TempFolder.h"
+#include "rechner/storage/SessionLogName.h"
+#include "rechner/storage/StorageFiles.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+TEST(StartSwitch, OnlyALowerCaseYOrNoFileTurnsTheRuleOn) {
+    const struct {
+        const char* name;
+        std::optional<std::string> content;
+        bool wanted;
+    } cases[] = {
+        {"no file", std::nullopt, true},
+        {"y", "y", true},
+        {"y and more", "yes", true},
+        {"n", "n", false},
+        {"Y", "Y", false},
+        {"empty file", "", false},
+        {"space first", " y", false},
+        {"EOF mark", "\x1A", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SingleInstanceWanted(c.content), c.wanted) << c.name;
+    }
+}
+
+TEST(StartSwitch, ReadsTheFirstCharacterOfTheFile) {
+    TTempFolder temp;
+    EXPECT_EQ(ReadStartSwitch(temp.Folder()), std::nullopt);
+    temp.Write("start.ini", "");
+    EXPECT_EQ(ReadStartSwitch(temp.Folder()), std::string());
+    temp.Write("start.ini", "n\r\n");
+    EXPECT_EQ(ReadStartSwitch(temp.Folder()), std::string("n"));
+
+    // Neither a folder nor a pipe of that name may stop or block the start.
+    std::filesystem::remove(temp.Path() / "start.ini");
+    std::filesystem::create_directory(temp.Path() / "start.ini");
+    EXPECT_THROW(ReadStartSwitch(temp.Folder()), EStorageError);
+    std::filesystem::remove(temp.Path() / "start.ini");
+    ASSERT_EQ(mkfifo((temp.Path() / "start.ini").c_str(), 0600), 0);
+    EXPECT_THROW(ReadStartSwitch(temp.Folder()), EStorageError);
+}
+
+TEST(SessionLogName, PadsEveryField) {
+    EXPECT_EQ(SessionLogFileName({2024, 3, 7, 9, 5, 0}), "2024-03-07__09-05-00.txt");
+    EXPECT_EQ(SessionLogFileName({2025, 12, 31, 23, 59, 59}), "2025-12-31__23-59-59.txt");
+}
