@@ -260,21 +260,7 @@ bool TSpezialSpin::eventFilter(QObject* watched, QEvent* event) {
 
 bool TSpezialSpin::EditorKeyDown(QKeyEvent* event) {
     delayTimer_->stop();
-    int key = event->key();
-    if (OnKeyDown) {
-        OnKeyDown(this, key, event->modifiers());
-        if (key == 0) {
-            return true;
-        }
-    }
-    if (!event->text().isEmpty() && OnKeyPress) {
-        QChar ch = event->text().front();
-        OnKeyPress(this, ch);
-        if (ch.isNull()) {
-            return true;
-        }
-    }
-    return false;
+    return SpezialSpinKeys::RaiseKeyDown(this, *event, OnKeyDown, OnKeyPress);
 }
 
 void TSpezialSpin::EditorKeyUp(QKeyEvent* event) {
@@ -284,12 +270,9 @@ void TSpezialSpin::EditorKeyUp(QKeyEvent* event) {
     }
     QPointer<TSpezialSpin> self(this);
     const Qt::KeyboardModifiers shift = event->modifiers();
-    int key = event->key();
-    if (OnKeyUp) {
-        OnKeyUp(this, key, shift);
-        if (!self) {
-            return;
-        }
+    const int key = SpezialSpinKeys::RaiseKeyUp(this, *event, OnKeyUp);
+    if (!self) {
+        return;
     }
     if (editorEnabled_) {
         if (const auto parsed = SpezialSpinParse(editor_->text())) {

@@ -5,6 +5,7 @@
 // on Enter or when the program reads the value, and a settled change raises OnDelayedChange.
 
 #include "base/Colors.h"
+#include "controls/SpezialSpinKeys.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -26,8 +27,8 @@ class TSpezialSpin : public QWidget {
 public:
     using NotifyEvent = std::function<void(QObject* Sender)>;
     // Key events of the editor, passed on; a handler may set the key to 0 to swallow it.
-    using KeyEvent = std::function<void(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift)>;
-    using KeyPressEvent = std::function<void(QObject* Sender, QChar& Key)>;
+    using KeyEvent = SpezialSpinKeys::KeyEvent;
+    using KeyPressEvent = SpezialSpinKeys::KeyPressEvent;
     using ArrowKeyChanged =
         std::function<void(QObject* Sender, int AKey, Qt::KeyboardModifiers Shift)>;
 

@@ -1,0 +1,49 @@
+#pragma once
+// Helpers of the control tests: pixels of a rendered control and mouse events sent straight
+// to a widget, so the tests need no visible window and no real pointer.
+
+#include "base/Colors.h"
+#include "base/qt/QtBase.h"
+
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace testsupport {
+
+// The widget as it appears on its parent: the parent's background, then the widget itself.
+inline QImage Render(QWidget* widget) {
+    QWidget* parent = widget->parentWidget();
+    return (parent != nullptr ? parent->grab(widget->geometry()) : widget->grab()).toImage();
+}
+
+inline TColor PixelAt(const QImage& image, int x, int y) {
+    const QRgb p = image.pixel(x, y);
+    return RGBColor(qRed(p), qGreen(p), qBlue(p));
+}
+
+inline TColor Grey(int level) {
+    return RGBColor(level, level, level);
+}
+
+inline void Mouse(QWidget* w, QEvent::Type type, QPoint pos,
+                  Qt::MouseButton button = Qt::LeftButton,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held, modifiers);
+    QCoreApplication::sendEvent(w, &event);
+}
+
+inline void Enter(QWidget* w) {
+    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)));
+    QCoreApplication::sendEvent(w, &event);
+}
+
+inline void Leave(QWidget* w) {
+    QEvent event(QEvent::Leave);
+    QCoreApplication::sendEvent(w, &event);
+}
+
+} // namespace testsupport
