@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QString>
 #include <functional>

@@ -33,17 +33,6 @@ QImage RedBlockGlyph() {
     return img;
 }
 
-QPoint FindColour(const QImage& img, TColor colour) {
-    for (int y = 0; y < img.height(); ++y) {
-        for (int x = 0; x < img.width(); ++x) {
-            if (PixelAt(img, x, y) == colour) {
-                return {x, y};
-            }
-        }
-    }
-    return {-1, -1};
-}
-
 class ButtonTest : public ::testing::Test {
 protected:
     ButtonTest() {
@@ -298,7 +287,7 @@ TEST_F(ButtonTest, GlyphAndCaptionPlaces) {
     for (const Case& c : cases) {
         button->SetCaptionPosition(c.pos);
         // The red block lies 4 pixels inside the glyph.
-        EXPECT_EQ(FindColour(Render(button), clRed), c.glyph + QPoint(4, 4)) << c.pos;
+        EXPECT_EQ(FirstPixel(Render(button), clRed), c.glyph + QPoint(4, 4)) << c.pos;
     }
 }
 
@@ -327,12 +316,12 @@ TEST_F(ButtonTest, CaptionHiddenWithTpNoneAndStillWithoutGlyph) {
 TEST_F(ButtonTest, SimpleAnimationMovesTheGlyphUnderThePointer) {
     button->SetSimpleAnimation(true);
     button->SetShowAllwaysColor(true);
-    EXPECT_EQ(FindColour(Render(button), clRed), QPoint(16, 8));
+    EXPECT_EQ(FirstPixel(Render(button), clRed), QPoint(16, 8));
     Enter(button);
-    EXPECT_EQ(FindColour(Render(button), clRed), QPoint(16, 9));
+    EXPECT_EQ(FirstPixel(Render(button), clRed), QPoint(16, 9));
     button->SetNormalFlat(false);
     button->SetDown(true);
-    EXPECT_EQ(FindColour(Render(button), clRed), QPoint(16, 8));
+    EXPECT_EQ(FirstPixel(Render(button), clRed), QPoint(16, 8));
 }
 
 TEST_F(ButtonTest, PushToggleAndDoubleClick) {

@@ -28,6 +28,22 @@ inline TColor Grey(int level) {
     return RGBColor(level, level, level);
 }
 
+// The first pixel of a colour, scanning rows top-down (or columns left to right);
+// (-1, -1) when there is none.
+inline QPoint FirstPixel(const QImage& image, TColor colour, bool byColumn = false) {
+    const int outer = byColumn ? image.width() : image.height();
+    const int inner = byColumn ? image.height() : image.width();
+    for (int a = 0; a < outer; ++a) {
+        for (int b = 0; b < inner; ++b) {
+            const QPoint p = byColumn ? QPoint(a, b) : QPoint(b, a);
+            if (PixelAt(image, p.x(), p.y()) == colour) {
+                return p;
+            }
+        }
+    }
+    return {-1, -1};
+}
+
 inline void Mouse(QWidget* w, QEvent::Type type, QPoint pos,
                   Qt::MouseButton button = Qt::LeftButton,
                   Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
