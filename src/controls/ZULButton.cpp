@@ -144,6 +144,10 @@ void TZULButton::SetShowAllwaysColor(bool value) {
 
 void TZULButton::SetGlyph(const QImage& value) {
     glyph_ = value;
+    if (glyph_.isNull()) {
+        // No picture: the variants of an earlier glyph must not show up in its place.
+        colour_ = grey_ = faded_ = QImage();
+    }
     BuildGlyphVariants();
     update();
 }
@@ -157,7 +161,7 @@ void TZULButton::SetDown(bool value) {
 }
 
 void TZULButton::BuildGlyphVariants() {
-    if (glyph_.isNull() || glyph_.width() == 0 || glyph_.height() == 0) {
+    if (glyph_.isNull()) {
         return;
     }
     glyph_ = glyph_.convertToFormat(QImage::Format_RGB32);

@@ -253,6 +253,12 @@ TEST_F(ButtonTest, VisualStates) {
     }
 }
 
+TEST_F(ButtonTest, EmptyGlyphLeavesNoOldPictureBehind) {
+    button->setEnabled(false);
+    button->SetGlyph(QImage());
+    EXPECT_EQ(FirstPixel(Render(button), Grey(179)), QPoint(-1, -1));
+}
+
 TEST_F(ButtonTest, LargeButtonRepeatsThePattern) {
     button->setGeometry(0, 0, 700, 80);
     parent.resize(800, 100);
