@@ -119,9 +119,12 @@ void TZULSimpleComboBox::SetStyle(TComboBoxStyle value) {
     style_ = value;
     setEditable(value == csDropDown);
     if (QLineEdit* edit = lineEdit()) {
-        // Typed text is neither completed from the list nor added to it.
+        // Typed text is neither completed from the list nor added to it, and neither Enter
+        // nor leaving the line is a pick: the combo would otherwise select (and click) an
+        // item equal to the text when editing finishes.
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
+        disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
         edit->installEventFilter(this);
     }
     update();

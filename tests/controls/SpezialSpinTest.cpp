@@ -116,6 +116,75 @@ TEST(SpezialSpinLayout, NachkommaGeometryAndPixels) {
     EXPECT_EQ(spin.ValueText(), QStringLiteral("14"));
 }
 
+TEST(SpezialSpinLayout, FrameColoursByBorderWidthAndState) {
+    const TColor shadow = ResolveColor(clBtnShadow);
+    const TColor dark = ResolveColor(cl3DDkShadow);
+    const TColor face = ResolveColor(clBtnFace);
+    struct Case {
+        const char* name;
+        int border;
+        bool enabled;
+        std::vector<std::pair<QPoint, TColor>> pixels;
+    };
+    const std::vector<Case> cases = {
+        {"width 1", 1, true, {{{0, 10}, clGray}, {{52, 10}, clGray}, {{40, 10}, clGray}}},
+        {"width 1 disabled", 1, false, {{{0, 10}, shadow}, {{52, 5}, shadow}}},
+        {"width 2",
+         2,
+         true,
+         {{{0, 10}, shadow},
+          {{1, 10}, dark},
+          {{20, 1}, dark},
+          {{52, 10}, clWhite},
+          {{20, 21}, clWhite},
+          {{51, 10}, face},
+          {{34, 5}, clWhite},
+          {{50, 5}, shadow}}},
+        {"width 0", 0, true, {{{0, 10}, clWhite}, {{20, 0}, clWhite}, {{52, 10}, shadow}}},
+    };
+    for (const Case& c : cases) {
+        QWidget parent;
+        parent.resize(400, 30);
+        TSpezialSpin spin(&parent);
+        ConfigureNachkomma(spin);
+        spin.SetColor(clBtnFace);
+        spin.SetBorderWidth(c.border);
+        spin.setEnabled(c.enabled);
+        const QImage img = Render(&spin);
+        for (const auto& [pt, colour] : c.pixels) {
+            EXPECT_EQ(PixelAt(img, pt.x(), pt.y()), colour)
+                << c.name << " at " << pt.x() << "," << pt.y();
+        }
+    }
+}
+
+TEST(SpezialSpinLayout, ArrowColoursWhilePressedAndDisabled) {
+    QWidget parent;
+    parent.resize(400, 30);
+    TSpezialSpin spin(&parent);
+    ConfigureNachkomma(spin);
+    spin.SetValue(5);
+    const TColor highlight = ResolveColor(clHighlight);
+    QImage pressed;
+    QTimer::singleShot(50, Qt::PreciseTimer, [&] {
+        pressed = Render(&spin);
+        Mouse(&spin, QEvent::MouseButtonRelease, {40, 5});
+    });
+    Mouse(&spin, QEvent::MouseButtonPress, {40, 5});
+    // The pressed up arrow is drawn in the highlight colour, one pixel higher.
+    ASSERT_FALSE(pressed.isNull());
+    EXPECT_EQ(PixelAt(pressed, 43, 2), highlight);
+    EXPECT_EQ(PixelAt(pressed, 40, 5), highlight);
+    EXPECT_NE(PixelAt(pressed, 40, 6), highlight);
+    EXPECT_EQ(PixelAt(pressed, 40, 13), clBlack) << "the down arrow is not pressed";
+
+    spin.setEnabled(false);
+    const QImage disabled = Render(&spin);
+    EXPECT_EQ(PixelAt(disabled, 43, 4), clWhite) << "disabled arrows are one pixel lower";
+    EXPECT_EQ(PixelAt(disabled, 40, 7), clWhite);
+    EXPECT_EQ(PixelAt(disabled, 43, 3), ResolveColor(clBtnFace));
+}
+
 TEST(SpezialSpinLayout, TextBeforeMovesTheBoxAndLowersTheSubscript) {
     QWidget parent;
     parent.resize(300, 40);

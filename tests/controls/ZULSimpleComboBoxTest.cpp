@@ -199,6 +199,13 @@ TEST(ZULSimpleComboBox, TypedTextIsNeitherCompletedNorAdded) {
     EXPECT_EQ(combo.lineEdit()->text(), QStringLiteral("12"));
     QTest::keyClick(combo.lineEdit(), Qt::Key_Return);
     EXPECT_EQ(combo.count(), 1);
+    // Enter on a text equal to an item is no pick either.
+    int clicks = 0;
+    combo.OnClick = [&](QObject*) { ++clicks; };
+    QTest::keyClicks(combo.lineEdit(), QStringLiteral("345"));
+    QTest::keyClick(combo.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(combo.lineEdit()->text(), QStringLiteral("12345"));
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST(ZULSimpleComboBox, KeyEventsOfTheEditableLine) {
