@@ -102,7 +102,7 @@ TEST(SpezialSpinLayout, NachkommaGeometryAndPixels) {
 
     const QImage img = Render(&spin);
     const TColor face = ResolveColor(clBtnFace);
-    const std::vector<std::pair<QPoint, TColor>> pixels = {
+    const PixelList pixels = {
         {{0, 10}, clGray},   {{20, 0}, clGray},   {{20, 21}, clGray}, {{52, 10}, clGray},
         {{1, 1}, clWhite},   {{33, 20}, clWhite}, {{34, 5}, clGray}, // left line of the buttons
         {{35, 1}, clWhite},  {{51, 5}, clWhite},  {{51, 10}, clGray}, {{36, 2}, face},
@@ -110,9 +110,7 @@ TEST(SpezialSpinLayout, NachkommaGeometryAndPixels) {
         {{46, 6}, clBlack},  {{39, 6}, face},     {{43, 2}, face},    {{40, 13}, clBlack},
         {{46, 13}, clBlack}, {{43, 16}, clBlack}, {{43, 17}, face},
     };
-    for (const auto& [pt, colour] : pixels) {
-        EXPECT_EQ(PixelAt(img, pt.x(), pt.y()), colour) << pt.x() << "," << pt.y();
-    }
+    ExpectPixels(img, pixels, "spin_nachkomma");
     EXPECT_EQ(spin.ValueText(), QStringLiteral("14"));
 }
 
@@ -124,7 +122,7 @@ TEST(SpezialSpinLayout, FrameColoursByBorderWidthAndState) {
         const char* name;
         int border;
         bool enabled;
-        std::vector<std::pair<QPoint, TColor>> pixels;
+        PixelList pixels;
     };
     const std::vector<Case> cases = {
         {"width 1", 1, true, {{{0, 10}, clGray}, {{52, 10}, clGray}, {{40, 10}, clGray}}},
@@ -150,11 +148,7 @@ TEST(SpezialSpinLayout, FrameColoursByBorderWidthAndState) {
         spin.SetColor(clBtnFace);
         spin.SetBorderWidth(c.border);
         spin.setEnabled(c.enabled);
-        const QImage img = Render(&spin);
-        for (const auto& [pt, colour] : c.pixels) {
-            EXPECT_EQ(PixelAt(img, pt.x(), pt.y()), colour)
-                << c.name << " at " << pt.x() << "," << pt.y();
-        }
+        ExpectPixels(Render(&spin), c.pixels, c.name);
     }
 }
 

@@ -120,7 +120,7 @@ TEST(ZULButtonGlyph, GreyAndFadedVariantsKeepTheTransparentColour) {
 struct StateCase {
     std::string name;
     std::function<void(TZULButton*)> setup;
-    std::vector<std::pair<QPoint, TColor>> pixels;
+    PixelList pixels;
 };
 
 TEST_F(ButtonTest, VisualStates) {
@@ -244,11 +244,7 @@ TEST_F(ButtonTest, VisualStates) {
     for (const StateCase& c : cases) {
         TZULButton* b = MakeButton();
         c.setup(b);
-        const QImage img = Render(b);
-        for (const auto& [pt, colour] : c.pixels) {
-            EXPECT_EQ(PixelAt(img, pt.x(), pt.y()), colour)
-                << c.name << " at " << pt.x() << "," << pt.y();
-        }
+        ExpectPixels(Render(b), c.pixels, c.name);
         delete b;
     }
 }

@@ -10,6 +10,10 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -26,6 +30,16 @@ inline TColor PixelAt(const QImage& image, int x, int y) {
 
 inline TColor Grey(int level) {
     return RGBColor(level, level, level);
+}
+
+using PixelList = std::vector<std::pair<QPoint, TColor>>;
+
+// Checks each listed pixel; a failure names the case and the point.
+inline void ExpectPixels(const QImage& image, const PixelList& pixels, const std::string& what) {
+    for (const auto& [pt, colour] : pixels) {
+        EXPECT_EQ(PixelAt(image, pt.x(), pt.y()), colour)
+            << what << " at " << pt.x() << "," << pt.y();
+    }
 }
 
 // The first pixel of a colour, scanning rows top-down (or columns left to right);

@@ -26,15 +26,6 @@ void ConfigureEdit1(TZULSimpleComboBox& combo) {
     combo.SetFrameColor(clGray);
 }
 
-using PixelList = std::vector<std::pair<QPoint, TColor>>;
-
-void ExpectPixels(const QImage& img, const PixelList& pixels, const char* what) {
-    for (const auto& [pt, colour] : pixels) {
-        EXPECT_EQ(PixelAt(img, pt.x(), pt.y()), colour)
-            << what << " at " << pt.x() << "," << pt.y();
-    }
-}
-
 TEST(ZULSimpleComboBox, Edit1FrameBarAndTriangle) {
     QWidget parent;
     parent.resize(400, 30);
