@@ -85,6 +85,8 @@ public:
     void SetPlusZeichenPositiveWerte(bool value) { plusZeichen_ = value; }
     int TextBeforeSubScriptcCount() const { return subScriptCount_; }
     void SetTextBeforeSubScriptcCount(int value);
+    int Tag() const { return tag_; }
+    void SetTag(int value) { tag_ = value; }
     // Colour of the caption texts; the font itself is the widget's font.
     TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor value);
@@ -150,6 +152,7 @@ private:
     bool plusZeichen_ = false;
     int subScriptCount_ = 0;
     TColor fontColor_ = clBtnText;
+    int tag_ = 0;
 
     QString lastApplied_;
     bool mouseHeld_ = false;

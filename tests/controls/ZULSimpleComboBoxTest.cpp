@@ -182,6 +182,26 @@ TEST(ZULSimpleComboBox, OwnerDrawnFaceOfAFixedList) {
     EXPECT_EQ(PixelAt(img, 40, 10), clBlack) << "triangle";
 }
 
+TEST(ZULSimpleComboBox, FixedListShowsDropDownCountRows) {
+    QWidget parent;
+    parent.resize(200, 30);
+    auto* combo = new TZULSimpleComboBox(&parent);
+    combo->setGeometry(0, 0, 100, 20);
+    combo->SetStyle(csOwnerDrawFixed);
+    combo->SetItemHeight(14);
+    for (int i = 0; i < 30; ++i) {
+        combo->addItem(QString::number(i));
+    }
+    combo->SetDropDownCount(5);
+    parent.show();
+    combo->showPopup();
+    QTest::qWait(20);
+    const int shown = combo->view()->viewport()->height();
+    combo->hidePopup();
+    EXPECT_GE(shown, 5 * 14);
+    EXPECT_LT(shown, 6 * 14);
+}
+
 TEST(ZULSimpleComboBox, TypedTextIsNeitherCompletedNorAdded) {
     TZULSimpleComboBox combo;
     combo.addItems({QStringLiteral("12345")});
