@@ -90,7 +90,7 @@ private:
         Button(580, 10, QStringLiteral("outline"))->SetShowAllwaysSimpleBorder(true);
 
         const std::pair<TBStil, QString> styles[] = {
-            {bs_rectangle, QStringLiteral("rectangle")},
+            {bs_rectangle, QStringLiteral("hover: rectangle")},
             {bs_breakedrect, QStringLiteral("broken rect")},
             {bs_architectural, QStringLiteral("architectural")},
             {bs_circle, QStringLiteral("circle")},
@@ -98,7 +98,7 @@ private:
             {bs_rectHollow, QStringLiteral("hollow")}};
         int x = 10;
         for (const auto& [style, name] : styles) {
-            TZULButton* b = Button(x, 60, name + QStringLiteral(", hover"));
+            TZULButton* b = Button(x, 60, name);
             b->SetEdgestyle(style);
             b->SetSpezialFrame(style != bs_rectangle);
             b->SetColorSpezialFrame(RGBColor(0, 179, 255));
