@@ -1,0 +1,376 @@
+#include "controls/SpezialSpin.h"
+
+#include "base/qt/QtBase.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QThread>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+TSpezialSpin::TSpezialSpin(QWidget* parent) : QWidget(parent) {
+    resize(120, 20);
+    setFocusPolicy(Qt::StrongFocus);
+
+    editor_ = new QLineEdit(this);
+    editor_->setFrame(false);
+    editor_->setGeometry(2, 2, 40, editor_->height());
+    editor_->setText(QStringLiteral("0"));
+    editor_->installEventFilter(this);
+    setFocusProxy(editor_);
+    SetEditorColor(editorColor_);
+
+    delayTimer_ = new QTimer(this);
+    delayTimer_->setSingleShot(true);
+    delayTimer_->setTimerType(Qt::PreciseTimer);
+    delayTimer_->setInterval(changeDelay_);
+    connect(delayTimer_, &QTimer::timeout, this, [this] { ApplyStep(); });
+
+    // Tahoma 8 pt: 11 pixels.
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(11);
+    setFont(tahoma);
+    DoLayout();
+}
+
+TSpezialSpin::~TSpezialSpin() {
+    delayTimer_->stop();
+}
+
+void TSpezialSpin::SetNachkommaStellen(int value) {
+    nachkommaStellen_ = std::clamp(value, 0, 8);
+    step_ = std::pow(10.0, -nachkommaStellen_);
+    FormatStep();
+}
+
+void TSpezialSpin::SetChangeDelay(int value) {
+    changeDelay_ = value <= 0 ? 400 : value;
+    delayTimer_->setInterval(changeDelay_);
+}
+
+double TSpezialSpin::ValueReal() {
+    FormatStep();
+    return value_;
+}
+
+void TSpezialSpin::SetValueReal(double value) {
+    delayTimer_->stop();
+    value_ = value;
+    FormatStep();
+}
+
+int TSpezialSpin::Value() {
+    FormatStep();
+    return intPart_;
+}
+
+void TSpezialSpin::SetValue(int value) {
+    SetValueReal(value);
+}
+
+double TSpezialSpin::ValuePrec() {
+    FormatStep();
+    return fracPart_;
+}
+
+QString TSpezialSpin::ValueText() {
+    FormatStep();
+    return editor_->text();
+}
+
+void TSpezialSpin::SetMaxValue(double value) {
+    maxValue_ = value;
+    FormatStep();
+}
+
+void TSpezialSpin::SetMinValue(double value) {
+    minValue_ = value;
+    FormatStep();
+}
+
+void TSpezialSpin::SetMarginTop(int value) {
+    if (marginTop_ != value) {
+        marginTop_ = value;
+        DoLayout();
+    }
+}
+
+void TSpezialSpin::SetEditorEnabled(bool value) {
+    editorEnabled_ = value;
+    editor_->setReadOnly(!value);
+}
+
+void TSpezialSpin::SetTextCenter(bool value) {
+    textCenter_ = value;
+    editor_->setAlignment((value ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    repaint();
+}
+
+void TSpezialSpin::SetColor(TColor value) {
+    color_ = value;
+    parentColor_ = false;
+    repaint();
+}
+
+void TSpezialSpin::SetParentColor(bool value) {
+    parentColor_ = value;
+    repaint();
+}
+
+void TSpezialSpin::SetBorderWidth(int value) {
+    borderWidth_ = std::clamp(value, 0, 2);
+    DoLayout();
+    repaint();
+}
+
+void TSpezialSpin::SetBorderColWidth1(TColor value) {
+    borderColWidth1_ = value;
+    repaint();
+}
+
+void TSpezialSpin::SetArrowSize(int value) {
+    arrowSize_ = std::clamp(value, 6, 72);
+    repaint();
+}
+
+void TSpezialSpin::SetArrowColor(TColor value) {
+    arrowColor_ = value;
+    repaint();
+}
+
+void TSpezialSpin::SetTextBefore(const QString& value) {
+    textBefore_ = value;
+    MeasureTexts();
+    DoLayout();
+    repaint();
+}
+
+void TSpezialSpin::SetTextAfter(const QString& value) {
+    textAfter_ = value;
+    MeasureTexts();
+    DoLayout();
+    repaint();
+}
+
+void TSpezialSpin::SetTextSpacing(int value) {
+    textSpacing_ = value;
+    DoLayout();
+    repaint();
+}
+
+void TSpezialSpin::SetEditorColor(TColor value) {
+    editorColor_ = value;
+    QPalette pal = editor_->palette();
+    pal.setColor(QPalette::Text, ToQColor(value));
+    pal.setColor(QPalette::Base, Qt::white);
+    editor_->setPalette(pal);
+}
+
+void TSpezialSpin::SetTausenderZeichen(bool value) {
+    tausenderZeichen_ = value;
+    FormatStep();
+}
+
+void TSpezialSpin::SetTextBeforeSubScriptcCount(int value) {
+    if (subScriptCount_ != value) {
+        subScriptCount_ = value;
+        repaint();
+    }
+}
+
+void TSpezialSpin::SetFontColor(TColor value) {
+    fontColor_ = value;
+    repaint();
+}
+
+void TSpezialSpin::FormatStep() {
+    delayTimer_->stop();
+    if (maxValue_ > 0 && value_ > maxValue_) {
+        value_ = maxValue_;
+    }
+    if (value_ < minValue_) {
+        value_ = minValue_;
+    }
+    // The integer part is a 32-bit number; values beyond its range saturate.
+    const double whole = std::trunc(value_);
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    intPart_ = std::isnan(whole) ? 0 : static_cast<int>(std::clamp(whole, lo, hi));
+    fracPart_ = value_ - whole;
+    editor_->setText(SpezialSpinFormat(value_, nachkommaStellen_, tausenderZeichen_, plusZeichen_));
+}
+
+void TSpezialSpin::ApplyStep() {
+    QPointer<TSpezialSpin> self(this);
+    FormatStep();
+    if (editor_->text() != lastApplied_ && OnDelayedChange) {
+        OnDelayedChange(this);
+        if (!self) {
+            return;
+        }
+    }
+    lastApplied_ = editor_->text();
+    QCoreApplication::processEvents();
+    if (!self) {
+        return;
+    }
+    if (editor_->hasFocus()) {
+        editor_->selectAll();
+    }
+    QCoreApplication::processEvents();
+}
+
+void TSpezialSpin::Step(int direction) {
+    // The pause paces the repeat of a held arrow button.
+    QThread::msleep(100);
+    repeatIncrement_ += step_;
+    value_ += direction * repeatIncrement_;
+    FormatStep();
+}
+
+bool TSpezialSpin::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return EditorKeyDown(static_cast<QKeyEvent*>(event));
+        case QEvent::KeyRelease:
+            EditorKeyUp(static_cast<QKeyEvent*>(event));
+            break;
+        case QEvent::FocusIn:
+            if (OnEnter) {
+                OnEnter(this);
+            }
+            break;
+        case QEvent::FocusOut:
+            if (OnExit) {
+                OnExit(this);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TSpezialSpin::EditorKeyDown(QKeyEvent* event) {
+    delayTimer_->stop();
+    return SpezialSpinKeys::RaiseKeyDown(this, *event, OnKeyDown, OnKeyPress);
+}
+
+void TSpezialSpin::EditorKeyUp(QKeyEvent* event) {
+    // A held key repeats its press, but only its final release counts.
+    if (event->isAutoRepeat()) {
+        return;
+    }
+    QPointer<TSpezialSpin> self(this);
+    const Qt::KeyboardModifiers shift = event->modifiers();
+    const int key = SpezialSpinKeys::RaiseKeyUp(this, *event, OnKeyUp);
+    if (!self) {
+        return;
+    }
+    if (editorEnabled_) {
+        if (const auto parsed = SpezialSpinParse(editor_->text())) {
+            value_ = *parsed;
+        }
+        delayTimer_->start();
+    }
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ApplyStep();
+        if (self && shift.testFlag(Qt::ControlModifier) && OnKeySTRGENTER) {
+            OnKeySTRGENTER(this);
+        }
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+        if (allowArrowKeyChange_) {
+            const bool up = key == Qt::Key_PageUp || key == Qt::Key_Up || key == Qt::Key_Right;
+            repeatIncrement_ = 0;
+            Step(up ? 1 : -1);
+            ApplyStep();
+        }
+        break;
+    default:
+        break;
+    }
+    if (self && OnArrowKeyChanged) {
+        OnArrowKeyChanged(this, key, shift);
+    }
+}
+
+void TSpezialSpin::mousePressEvent(QMouseEvent* event) {
+    QPointer<TSpezialSpin> self(this);
+    mouseHeld_ = true;
+    delayTimer_->stop();
+    const QPoint pos = event->position().toPoint();
+    upPressed_ = upRect_.contains(pos);
+    downPressed_ = downRect_.contains(pos);
+    repaint();
+    editor_->setFocus();
+    // Held: one step at once, then a step every 250 ms that grows by one step each time.
+    // Events are handled while waiting, so the release ends the loop.
+    while (self && mouseHeld_) {
+        editor_->setCursorPosition(0);
+        if (upPressed_) {
+            Step(1);
+        }
+        if (downPressed_) {
+            Step(-1);
+        }
+        QEventLoop wait;
+        QTimer::singleShot(150, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+        wait.exec();
+        if (self) {
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+void TSpezialSpin::mouseReleaseEvent(QMouseEvent* /*event*/) {
+    mouseHeld_ = false;
+    upPressed_ = false;
+    downPressed_ = false;
+    delayTimer_->stop();
+    repeatIncrement_ = 0;
+    repaint();
+    if (OnDelayedChange) {
+        OnDelayedChange(this);
+    }
+}
+
+void TSpezialSpin::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    DoLayout();
+    repaint();
+}
+
+void TSpezialSpin::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        editor_->setFont(font());
+        MeasureTexts();
+        DoLayout();
+        repaint();
+    } else if (event->type() == QEvent::EnabledChange) {
+        repaint();
+        editor_->setEnabled(isEnabled());
+        editor_->repaint();
+    }
+}
+
+void TSpezialSpin::MeasureTexts() {
+    const QFontMetrics fm(font());
+    widthBefore_ = fm.horizontalAdvance(textBefore_);
+    widthAfter_ = fm.horizontalAdvance(textAfter_);
+}

@@ -1,0 +1,338 @@
+#include "controls/ZULButton.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QEnterEvent>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+
+namespace {
+
+QImage MakePressedPattern() {
+    QImage img(640, 64, QImage::Format_RGB32);
+    auto blend = [](QRgb c) {
+        const int g = (qRed(c) + 218) >> 1;
+        return qRgb(g, g, g);
+    };
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int g = (x + y) % 2 == 0 ? 255 : 192;
+            line[x] = qRgb(g, g, g);
+        }
+        line[0] = blend(line[0]);
+        line[1] = blend(line[1]);
+    }
+    for (int y = 0; y < 2; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        std::transform(line, line + img.width(), line, blend);
+    }
+    return img;
+}
+
+// The glyph drawn with its transparent colour left out.
+QImage WithTransparency(const QImage& opaque, QRgb transparent) {
+    QImage out = opaque.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) == (transparent & 0xFFFFFF)) {
+                line[x] = 0;
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+const QImage& TZULButton::PressedPattern() {
+    static const QImage pattern = MakePressedPattern();
+    return pattern;
+}
+
+const QImage& TZULButton::PatternBrushImage() {
+    static const QImage brush = PressedPattern().copy(0, 0, 8, 8);
+    return brush;
+}
+
+TZULButton::TZULButton(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    resize(64, 24);
+    QImage empty(1, 1, QImage::Format_RGB32);
+    empty.fill(Qt::white);
+    glyph_ = empty;
+    colour_ = grey_ = faded_ = WithTransparency(empty, empty.pixel(0, 0));
+}
+
+template <typename T> void TZULButton::Assign(T& field, T value) {
+    if (field != value) {
+        field = value;
+        update();
+    }
+}
+
+void TZULButton::SetCaption(const QString& value) {
+    Assign(caption_, value);
+}
+void TZULButton::SetCaptionPosition(TBSTextPos value) {
+    Assign(captionPosition_, value);
+}
+void TZULButton::SetColorHighlight(TColor value) {
+    Assign(colorHighlight_, value);
+}
+void TZULButton::SetColorEdgeLight(TColor value) {
+    Assign(colorEdgeLight_, value);
+}
+void TZULButton::SetColorEdgeShadow(TColor value) {
+    Assign(colorEdgeShadow_, value);
+}
+void TZULButton::SetColorHighlightText(TColor value) {
+    Assign(colorHighlightText_, value);
+}
+void TZULButton::SetColorSpezialFrame(TColor value) {
+    Assign(colorSpezialFrame_, value);
+}
+void TZULButton::SetColorAllwaysBorder(TColor value) {
+    Assign(colorAllwaysBorder_, value);
+}
+void TZULButton::SetColorBackground(TColor value) {
+    Assign(colorBackground_, value);
+}
+void TZULButton::SetSpezialFrame(bool value) {
+    Assign(spezialFrame_, value);
+}
+void TZULButton::SetMargin(int value) {
+    Assign(margin_, value);
+}
+void TZULButton::SetEdgestyle(TBStil value) {
+    Assign(edgestyle_, value);
+}
+void TZULButton::SetShowAllwaysSimpleBorder(bool value) {
+    Assign(showAllwaysSimpleBorder_, value);
+}
+void TZULButton::SetShowBackgroundColor(bool value) {
+    Assign(showBackgroundColor_, value);
+}
+void TZULButton::SetFontColor(TColor value) {
+    Assign(fontColor_, value);
+}
+
+void TZULButton::SetColorDownBackGround(TColor value) {
+    if (colorDownBackGround_ != value) {
+        colorDownBackGround_ = value;
+        repaint();
+    }
+}
+
+void TZULButton::SetColorButtonDownText(TColor value) {
+    if (colorButtonDownText_ != value) {
+        colorButtonDownText_ = value;
+        repaint();
+    }
+}
+
+void TZULButton::SetShowAllwaysColor(bool value) {
+    showAllwaysColor_ = value;
+    update();
+}
+
+void TZULButton::SetGlyph(const QImage& value) {
+    glyph_ = value;
+    if (glyph_.isNull()) {
+        // No picture: the variants of an earlier glyph must not show up in its place.
+        colour_ = grey_ = faded_ = QImage();
+    }
+    BuildGlyphVariants();
+    update();
+}
+
+void TZULButton::SetDown(bool value) {
+    if (down_ != value) {
+        down_ = value;
+        GroupUpdate();
+        update();
+    }
+}
+
+void TZULButton::BuildGlyphVariants() {
+    if (glyph_.isNull()) {
+        return;
+    }
+    glyph_ = glyph_.convertToFormat(QImage::Format_RGB32);
+    QImage grey = glyph_;
+    QImage faded = glyph_;
+    const QRgb transparent = glyph_.pixel(0, glyph_.height() - 1);
+    for (int y = 0; y < glyph_.height(); ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(glyph_.constScanLine(y));
+        auto* g = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        auto* f = reinterpret_cast<QRgb*>(faded.scanLine(y));
+        for (int x = 0; x < glyph_.width(); ++x) {
+            if ((src[x] & 0xFFFFFF) == (transparent & 0xFFFFFF)) {
+                continue;
+            }
+            const int l = std::clamp(static_cast<int>(0.30 * qRed(src[x]) + 0.59 * qGreen(src[x]) +
+                                                      0.11 * qBlue(src[x])),
+                                     0, 255);
+            g[x] = qRgb(l, l, l);
+            const int fl = l / 4 + 160;
+            f[x] = qRgb(fl, fl, fl);
+        }
+    }
+    colour_ = WithTransparency(glyph_, transparent);
+    grey_ = WithTransparency(grey, transparent);
+    faded_ = WithTransparency(faded, transparent);
+    variantsReady_ = true;
+}
+
+void TZULButton::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    hover_ = true;
+    if (isEnabled()) {
+        update();
+    }
+    if (OnMouseIn) {
+        OnMouseIn(this);
+    }
+}
+
+void TZULButton::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    hover_ = false;
+    if (isEnabled()) {
+        update();
+    }
+    if (OnMouseOut) {
+        OnMouseOut(this);
+    }
+}
+
+void TZULButton::mousePressEvent(QMouseEvent* event) {
+    if (!isEnabled()) {
+        return;
+    }
+    held_ = true;
+    ctrl_ = event->modifiers().testFlag(Qt::ControlModifier);
+    shift_ = event->modifiers().testFlag(Qt::ShiftModifier);
+    update();
+    if (OnMouseHold) {
+        RunHoldLoop();
+    }
+}
+
+void TZULButton::RunHoldLoop() {
+    // The handler runs once right away and then every 80 ms until the release handling
+    // clears the held flag; events (the release among them) are handled while waiting.
+    // The guard ends the loop when a handler deletes the button.
+    QPointer<TZULButton> self(this);
+    do {
+        QCoreApplication::processEvents();
+        if (!self) {
+            return;
+        }
+        if (OnMouseHold) {
+            OnMouseHold(this);
+        }
+        if (!self || !held_) {
+            return;
+        }
+        QEventLoop wait;
+        QTimer::singleShot(80, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+        wait.exec();
+    } while (self && held_);
+}
+
+void TZULButton::mouseMoveEvent(QMouseEvent* /*event*/) {
+    if (held_) {
+        update();
+    }
+}
+
+void TZULButton::mouseReleaseEvent(QMouseEvent* event) {
+    QPointer<TZULButton> self(this);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        held_) {
+        Click();
+        if (!self) {
+            return;
+        }
+    }
+    GroupUpdate();
+    ctrl_ = event->modifiers().testFlag(Qt::ControlModifier);
+    shift_ = event->modifiers().testFlag(Qt::ShiftModifier);
+    held_ = false;
+    update();
+}
+
+void TZULButton::Click() {
+    SetDown(!down_);
+    if (normalFlat_) {
+        SetDown(false);
+    }
+    if (popupMenu_) {
+        popupMenu_->setProperty("PopupComponent", QVariant::fromValue<QObject*>(this));
+        popupMenu_->popup(QCursor::pos());
+        repaint();
+        return;
+    }
+    if (buttontyp_ == typ_normal) {
+        if (ctrl_) {
+            if (OnSTRGClick) {
+                OnSTRGClick(this);
+            }
+        } else if (shift_) {
+            if (OnSHIFTClick) {
+                OnSHIFTClick(this);
+            }
+        } else if (OnClick) {
+            OnClick(this);
+        }
+    } else {
+        OpenExecuteTarget();
+    }
+    update();
+}
+
+void TZULButton::OpenExecuteTarget() const {
+    // Handed to the desktop's default handler, never to a shell: an address with a scheme
+    // (http:, mailto:, file:) as it is, anything else as a local file or folder.
+    if (buttonExecute_.isEmpty()) {
+        return;
+    }
+    const QUrl url(buttonExecute_);
+    const bool hasScheme = url.isValid() && url.scheme().size() > 1;
+    QDesktopServices::openUrl(hasScheme ? url : QUrl::fromLocalFile(buttonExecute_));
+}
+
+void TZULButton::GroupUpdate() {
+    if (groupIndex_ == 0 || parentWidget() == nullptr) {
+        return;
+    }
+    const auto siblings = parentWidget()->findChildren<TZULButton*>(Qt::FindDirectChildrenOnly);
+    for (TZULButton* b : siblings) {
+        if (b == this) {
+            if (!normalFlat_) {
+                down_ = true;
+            }
+        } else if (b->groupIndex_ == groupIndex_ && !b->normalFlat_) {
+            b->down_ = false;
+        }
+    }
+    for (TZULButton* b : siblings) {
+        b->repaint();
+    }
+}
+
+void TZULButton::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        repaint();
+    } else if (event->type() == QEvent::EnabledChange) {
+        update();
+    }
+}

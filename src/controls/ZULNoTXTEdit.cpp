@@ -1,0 +1,62 @@
+#include "controls/ZULNoTXTEdit.h"
+
+#include "base/qt/QtBase.h"
+#include "controls/ZULButtonCanvas.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+TZULNoTXTEdit::TZULNoTXTEdit(QWidget* parent) : QLineEdit(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SetFontColor(fontColor_);
+}
+
+void TZULNoTXTEdit::SetNoTextCaption(const QString& value) {
+    noTextCaption_ = value;
+    repaint();
+}
+
+void TZULNoTXTEdit::SetNotextYOffset(int value) {
+    notextYOffset_ = value;
+    repaint();
+}
+
+void TZULNoTXTEdit::SetTextAlign(TNE_TextAlign value) {
+    if (textAlign_ == value) {
+        return;
+    }
+    textAlign_ = value;
+    const Qt::Alignment horizontal = value == tne_center  ? Qt::AlignHCenter
+                                     : value == tne_right ? Qt::AlignRight
+                                                          : Qt::AlignLeft;
+    setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+void TZULNoTXTEdit::SetFontColor(TColor value) {
+    fontColor_ = value;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, ToQColor(value));
+    setPalette(pal);
+}
+
+void TZULNoTXTEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (!text().isEmpty()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setClipRect(rect());
+    ZULButtonCanvas::TextOut(painter, font(), clSilver, 2, notextYOffset_, noTextCaption_);
+}
+
+void TZULNoTXTEdit::keyPressEvent(QKeyEvent* event) {
+    if (!SpezialSpinKeys::RaiseKeyDown(this, *event, OnKeyDown, OnKeyPress)) {
+        QLineEdit::keyPressEvent(event);
+    }
+}
+
+void TZULNoTXTEdit::keyReleaseEvent(QKeyEvent* event) {
+    if (SpezialSpinKeys::RaiseKeyUp(this, *event, OnKeyUp) != 0) {
+        QLineEdit::keyReleaseEvent(event);
+    }
+}
