@@ -1,5 +1,7 @@
 #include "controls/ZULButton.h"
 
+#include "controls/ZULCanvas.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -35,20 +37,6 @@ QImage MakePressedPattern() {
     return img;
 }
 
-// The glyph drawn with its transparent colour left out.
-QImage WithTransparency(const QImage& opaque, QRgb transparent) {
-    QImage out = opaque.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) == (transparent & 0xFFFFFF)) {
-                line[x] = 0;
-            }
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 const QImage& TZULButton::PressedPattern() {
@@ -67,7 +55,7 @@ TZULButton::TZULButton(QWidget* parent) : QWidget(parent) {
     QImage empty(1, 1, QImage::Format_RGB32);
     empty.fill(Qt::white);
     glyph_ = empty;
-    colour_ = grey_ = faded_ = WithTransparency(empty, empty.pixel(0, 0));
+    colour_ = grey_ = faded_ = ZULCanvas::TransparentImage(empty);
 }
 
 template <typename T> void TZULButton::Assign(T& field, T value) {
@@ -184,9 +172,10 @@ void TZULButton::BuildGlyphVariants() {
             f[x] = qRgb(fl, fl, fl);
         }
     }
-    colour_ = WithTransparency(glyph_, transparent);
-    grey_ = WithTransparency(grey, transparent);
-    faded_ = WithTransparency(faded, transparent);
+    // The variants keep the glyph's bottom-left pixel, so they share its transparent colour.
+    colour_ = ZULCanvas::TransparentImage(glyph_);
+    grey_ = ZULCanvas::TransparentImage(grey);
+    faded_ = ZULCanvas::TransparentImage(faded);
     variantsReady_ = true;
 }
 

@@ -1,12 +1,15 @@
-#include "controls/ZULLinesGdi.h"
+#include "controls/ZULCanvas.h"
 
 #include "base/qt/QtBase.h"
 
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
-QPen GdiPen(TColor color, int width, TPenStyle style) {
+namespace ZULCanvas {
+
+QPen Pen(TColor color, int width, TPenStyle style) {
     if (style == psClear) {
         return QPen(Qt::NoPen);
     }
@@ -35,7 +38,7 @@ QPen GdiPen(TColor color, int width, TPenStyle style) {
     return pen;
 }
 
-void GdiLine(QPainter& p, QPoint from, QPoint to) {
+void Line(QPainter& p, QPoint from, QPoint to) {
     if (from == to) {
         return;
     }
@@ -62,45 +65,62 @@ void GdiLine(QPainter& p, QPoint from, QPoint to) {
     p.restore();
 }
 
-void GdiPolyline(QPainter& p, std::initializer_list<QPoint> points) {
-    const QPoint* prev = nullptr;
-    for (const QPoint& pt : points) {
-        if (prev != nullptr) {
-            GdiLine(p, *prev, pt);
+void Polyline(QPainter& p, std::initializer_list<QPoint> points) {
+    const QPoint* previous = nullptr;
+    for (const QPoint& point : points) {
+        if (previous != nullptr) {
+            Line(p, *previous, point);
         }
-        prev = &pt;
+        previous = &point;
     }
 }
 
-void GdiFillRect(QPainter& p, int left, int top, int right, int bottom, TColor color) {
+void FillRect(QPainter& p, int left, int top, int right, int bottom, TColor color) {
     if (color != clNone && right > left && bottom > top) {
         p.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(color));
     }
 }
 
-void GdiRectangle(QPainter& p, int left, int top, int right, int bottom, TColor fill,
-                  TColor frame) {
-    GdiFillRect(p, left, top, right, bottom, fill);
-    if (right - left >= 1 && bottom - top >= 1) {
-        p.save();
-        p.setPen(QPen(ToQColor(frame), 0));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
-        p.restore();
+void FrameRect(QPainter& p, int left, int top, int right, int bottom, TColor color) {
+    FillRect(p, left, top, right, top + 1, color);
+    FillRect(p, left, bottom - 1, right, bottom, color);
+    FillRect(p, left, top, left + 1, bottom, color);
+    FillRect(p, right - 1, top, right, bottom, color);
+}
+
+void Rectangle(QPainter& p, int left, int top, int right, int bottom, TColor fill, TColor frame) {
+    FillRect(p, left, top, right, bottom, fill);
+    FrameRect(p, left, top, right, bottom, frame);
+}
+
+void Ellipse(QPainter& p, const QRect& bounds, const QBrush& fill, TColor outline) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(fill);
+    p.setBrushOrigin(0, 0);
+    p.setPen(outline == clNone ? QPen(Qt::NoPen) : QPen(ToQColor(outline), 0));
+    p.drawEllipse(bounds.adjusted(0, 0, -1, -1));
+    p.restore();
+}
+
+void Arrow(QPainter& p, int left, int top, int base, bool up, TColor color) {
+    const int rows = (base + 1) / 2;
+    for (int row = 0; row < rows; ++row) {
+        const int inset = up ? rows - 1 - row : row;
+        FillRect(p, left + inset, top + row, left + base - inset, top + row + 1, color);
     }
 }
 
-void GdiTextOut(QPainter& p, int x, int y, const QString& text, TColor color, TextAlign align) {
+void TextOut(QPainter& p, int x, int y, const QString& text, TColor color, TextAlign align) {
     if (text.isEmpty()) {
         return;
     }
     const QFontMetrics fm(p.font());
-    const int width = fm.horizontalAdvance(text);
     int left = x;
     if (align == TextAlign::Right) {
-        left = x - width;
+        left = x - fm.horizontalAdvance(text);
     } else if (align == TextAlign::Center) {
-        left = x - width / 2;
+        left = x - fm.horizontalAdvance(text) / 2;
     }
     p.save();
     p.setPen(ToQColor(color));
@@ -108,15 +128,22 @@ void GdiTextOut(QPainter& p, int x, int y, const QString& text, TColor color, Te
     p.restore();
 }
 
-int GdiTextWidth(const QFont& font, const QString& text) {
+int TextWidth(const QFont& font, const QString& text) {
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
-int GdiTextHeight(const QFont& font) {
+int TextHeight(const QFont& font) {
     return QFontMetrics(font).height();
 }
 
-QImage GdiTransparentImage(const QImage& image) {
+int FontPixelHeight(const QFont& font) {
+    if (font.pixelSize() > 0) {
+        return font.pixelSize();
+    }
+    return static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0));
+}
+
+QImage TransparentImage(const QImage& image) {
     if (image.isNull()) {
         return image;
     }
@@ -132,3 +159,5 @@ QImage GdiTransparentImage(const QImage& image) {
     }
     return out;
 }
+
+} // namespace ZULCanvas
