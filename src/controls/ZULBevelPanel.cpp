@@ -57,18 +57,8 @@ void TZULBevelPanel::paintEvent(QPaintEvent*) {
     FillRect(p, 0, 0, w, h, color_);
     p.setBrush(Qt::NoBrush);
     p.setPen(Pen(borderColor_, 1, outerPenStyle_));
-    if (outerBorders_.Contains(bp_Left)) {
-        Line(p, {0, h - 1}, {0, -1});
-    }
-    if (outerBorders_.Contains(bp_top)) {
-        Line(p, {0, 0}, {w, 0});
-    }
-    if (outerBorders_.Contains(bp_right)) {
-        Line(p, {w - 1, h - 1}, {w - 1, -1});
-    }
-    if (outerBorders_.Contains(bp_bottom)) {
-        Line(p, {-1, h - 1}, {w, h - 1});
-    }
+    EdgeLines(p, w, h, outerBorders_.Contains(bp_Left), outerBorders_.Contains(bp_top),
+              outerBorders_.Contains(bp_right), outerBorders_.Contains(bp_bottom));
     const int b = borderWidth_;
     if (b < 1) {
         return;

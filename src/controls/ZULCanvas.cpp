@@ -75,6 +75,21 @@ void Polyline(QPainter& p, std::initializer_list<QPoint> points) {
     }
 }
 
+void EdgeLines(QPainter& p, int width, int height, bool left, bool top, bool right, bool bottom) {
+    if (left) {
+        Line(p, {0, height - 1}, {0, -1});
+    }
+    if (top) {
+        Line(p, {0, 0}, {width, 0});
+    }
+    if (right) {
+        Line(p, {width - 1, height - 1}, {width - 1, -1});
+    }
+    if (bottom) {
+        Line(p, {-1, height - 1}, {width, height - 1});
+    }
+}
+
 void FillRect(QPainter& p, int left, int top, int right, int bottom, TColor color) {
     if (color != clNone && right > left && bottom > top) {
         p.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(color));

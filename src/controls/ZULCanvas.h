@@ -33,6 +33,11 @@ void Line(QPainter& p, QPoint from, QPoint to);
 // Consecutive lines through the points, each leaving out its end point.
 void Polyline(QPainter& p, std::initializer_list<QPoint> points);
 
+// Lines with the painter's pen along the chosen sides of the area 0..width-1 × 0..height-1,
+// each over the whole side: the left and right ones drawn upwards, the top and bottom ones
+// rightwards.
+void EdgeLines(QPainter& p, int width, int height, bool left, bool top, bool right, bool bottom);
+
 void FillRect(QPainter& p, int left, int top, int right, int bottom, TColor color);
 
 // The one-pixel outline of left..right-1 × top..bottom-1.

@@ -7,12 +7,19 @@
 
 using namespace ZULCanvas;
 
-void TZULHSlider::PaintRaisedEdge(QPainter& p, int left, int top, int right, int bottom) const {
-    p.setPen(Pen(clBtnHighlight));
+namespace {
+
+// The 3D edge of the box left..right × top..bottom (both ends included): the left and top
+// sides in one colour, the right and bottom sides in the other.
+void PaintEdge(QPainter& p, int left, int top, int right, int bottom, TColor leftTop,
+               TColor rightBottom) {
+    p.setPen(Pen(leftTop));
     Polyline(p, {{left, bottom}, {left, top}, {right, top}});
-    p.setPen(Pen(clBtnShadow));
+    p.setPen(Pen(rightBottom));
     Polyline(p, {{right, top}, {right, bottom}, {left - 1, bottom}});
 }
+
+} // namespace
 
 void TZULHSlider::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -34,10 +41,7 @@ void TZULHSlider::paintEvent(QPaintEvent*) {
         Rectangle(p, g.left, g.top, g.right, g.bottom, background, border);
     } else {
         FillRect(p, g.left, g.top, g.right, g.bottom, background);
-        p.setPen(Pen(cl3DDkShadow));
-        Polyline(p, {{g.left, g.bottom}, {g.left, g.top}, {g.right, g.top}});
-        p.setPen(Pen(clBtnHighlight));
-        Polyline(p, {{g.right, g.top}, {g.right, g.bottom}, {g.left - 1, g.bottom}});
+        PaintEdge(p, g.left, g.top, g.right, g.bottom, cl3DDkShadow, clBtnHighlight);
     }
     if (showValueLine_ && valueLineAt_ >= 1 && valueLineAt_ < maxValue_) {
         const int at = static_cast<int>(
@@ -74,7 +78,7 @@ void TZULHSlider::PaintHorizontal(QPainter& p, const Geometry& g) {
     const int top = buttonMiniSized_ ? 3 : 0;
     const int bottom = buttonMiniSized_ ? height() - 4 : height() - 1;
     FillRect(p, left, top, right, bottom, enabled ? buttonColor_ : clGray);
-    PaintRaisedEdge(p, left, top, right, bottom);
+    PaintEdge(p, left, top, right, bottom, clBtnHighlight, clBtnShadow);
 }
 
 void TZULHSlider::PaintVertical(QPainter& p, const Geometry& g) {
@@ -93,5 +97,5 @@ void TZULHSlider::PaintVertical(QPainter& p, const Geometry& g) {
     const int top = pos - 4;
     const int bottom = pos + 3;
     FillRect(p, 0, top, width() - 1, bottom, enabled ? buttonColor_ : clGray);
-    PaintRaisedEdge(p, 0, top, width() - 1, bottom);
+    PaintEdge(p, 0, top, width() - 1, bottom, clBtnHighlight, clBtnShadow);
 }

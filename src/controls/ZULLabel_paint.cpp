@@ -274,16 +274,6 @@ void TZULLabel::PaintFrame(QPainter& p) {
         break;
     }
     p.setPen(Pen(colorBorder_));
-    if (borders_.Contains(blbl_Left)) {
-        Line(p, {0, h}, {0, -1});
-    }
-    if (borders_.Contains(blbl_right)) {
-        Line(p, {w - 1, h}, {w - 1, -1});
-    }
-    if (borders_.Contains(blbl_top)) {
-        Line(p, {0, 0}, {w + 1, 0});
-    }
-    if (borders_.Contains(blbl_bottom)) {
-        Line(p, {0, h - 1}, {w + 1, h - 1});
-    }
+    EdgeLines(p, w, h, borders_.Contains(blbl_Left), borders_.Contains(blbl_top),
+              borders_.Contains(blbl_right), borders_.Contains(blbl_bottom));
 }

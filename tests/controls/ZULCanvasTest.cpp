@@ -96,6 +96,19 @@ TEST(ZULCanvas, RectanglesLeaveOutTheRightColumnAndBottomRow) {
     }
 }
 
+TEST(ZULCanvas, EdgeLinesCoverTheirWholeSide) {
+    const auto edges = [](bool left, bool top, bool right, bool bottom) {
+        return Ink([=](QPainter& p) {
+            p.setPen(ZULCanvas::Pen(clBlack));
+            ZULCanvas::EdgeLines(p, 6, 4, left, top, right, bottom);
+        });
+    };
+    EXPECT_EQ(edges(true, false, false, false), Block(0, 0, 0, 3));
+    EXPECT_EQ(edges(false, true, false, false), Block(0, 0, 5, 0));
+    EXPECT_EQ(edges(false, false, true, false), Block(5, 0, 5, 3));
+    EXPECT_EQ(edges(false, false, false, true), Block(0, 3, 5, 3));
+}
+
 TEST(ZULCanvas, ArrowRowsNarrowTowardsItsPoint) {
     const auto rows = [](bool up) {
         return Ink([up](QPainter& p) { ZULCanvas::Arrow(p, 2, 3, 5, up, clBlack); });
