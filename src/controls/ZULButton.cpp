@@ -153,29 +153,10 @@ void TZULButton::BuildGlyphVariants() {
         return;
     }
     glyph_ = glyph_.convertToFormat(QImage::Format_RGB32);
-    QImage grey = glyph_;
-    QImage faded = glyph_;
-    const QRgb transparent = glyph_.pixel(0, glyph_.height() - 1);
-    for (int y = 0; y < glyph_.height(); ++y) {
-        const auto* src = reinterpret_cast<const QRgb*>(glyph_.constScanLine(y));
-        auto* g = reinterpret_cast<QRgb*>(grey.scanLine(y));
-        auto* f = reinterpret_cast<QRgb*>(faded.scanLine(y));
-        for (int x = 0; x < glyph_.width(); ++x) {
-            if ((src[x] & 0xFFFFFF) == (transparent & 0xFFFFFF)) {
-                continue;
-            }
-            const int l = std::clamp(static_cast<int>(0.30 * qRed(src[x]) + 0.59 * qGreen(src[x]) +
-                                                      0.11 * qBlue(src[x])),
-                                     0, 255);
-            g[x] = qRgb(l, l, l);
-            const int fl = l / 4 + 160;
-            f[x] = qRgb(fl, fl, fl);
-        }
-    }
     // The variants keep the glyph's bottom-left pixel, so they share its transparent colour.
     colour_ = ZULCanvas::TransparentImage(glyph_);
-    grey_ = ZULCanvas::TransparentImage(grey);
-    faded_ = ZULCanvas::TransparentImage(faded);
+    grey_ = ZULCanvas::TransparentImage(ZULCanvas::GreyImage(glyph_, 1, 0));
+    faded_ = ZULCanvas::TransparentImage(ZULCanvas::GreyImage(glyph_, 4, 160));
     variantsReady_ = true;
 }
 

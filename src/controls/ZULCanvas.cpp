@@ -175,4 +175,27 @@ QImage TransparentImage(const QImage& image) {
     return out;
 }
 
+QImage GreyImage(const QImage& image, int divisor, int offset) {
+    if (image.isNull()) {
+        return image;
+    }
+    QImage out = image.convertToFormat(QImage::Format_RGB32);
+    const QRgb key = out.pixel(0, out.height() - 1);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            if (row[x] == key) {
+                continue;
+            }
+            const int luma =
+                std::clamp(static_cast<int>(0.30 * qRed(row[x]) + 0.59 * qGreen(row[x]) +
+                                            0.11 * qBlue(row[x])),
+                           0, 255);
+            const int level = luma / divisor + offset;
+            row[x] = qRgb(level, level, level);
+        }
+    }
+    return out;
+}
+
 } // namespace ZULCanvas

@@ -71,4 +71,9 @@ int FontPixelHeight(const QFont& font);
 // A copy of `image` in which every pixel of its bottom-left pixel's colour is transparent.
 QImage TransparentImage(const QImage& image);
 
+// A grey copy of `image` (32-bit RGB) that keeps the pixels of its bottom-left pixel's colour and
+// turns every other pixel into the grey level luma / divisor + offset, where luma weighs red,
+// green and blue 30 : 59 : 11.
+QImage GreyImage(const QImage& image, int divisor, int offset);
+
 } // namespace ZULCanvas
