@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the control tests: pixels of a rendered control and mouse events sent straight
-// to a widget, so the tests need no visible window and no real pointer.
+// Helpers of the control tests: a coloured parent, pixels of a rendered control and mouse
+// events sent straight to a widget, so the tests need no visible window and no real pointer.
 
 #include "base/Colors.h"
 #include "base/qt/QtBase.h"
@@ -9,18 +9,39 @@
 #include <QEnterEvent>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace testsupport {
 
+// A parent widget filled with one colour, so that a test sees where a control draws and where
+// the parent shows through.
+inline std::unique_ptr<QWidget> MakeColouredHost(QRgb colour) {
+    auto host = std::make_unique<QWidget>();
+    host->resize(400, 200);
+    host->setAutoFillBackground(true);
+    QPalette pal = host->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(colour));
+    host->setPalette(pal);
+    return host;
+}
+
+// The widget alone, as it paints itself.
+inline QImage Grab(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // The widget as it appears on its parent: the parent's background, then the widget itself.
 inline QImage Render(QWidget* widget) {
     QWidget* parent = widget->parentWidget();
-    return (parent != nullptr ? parent->grab(widget->geometry()) : widget->grab()).toImage();
+    return (parent != nullptr ? parent->grab(widget->geometry()) : widget->grab())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 inline TColor PixelAt(const QImage& image, int x, int y) {
