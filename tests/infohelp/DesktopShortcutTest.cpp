@@ -9,11 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTest>
 
+using infotest::MessageDuring;
 using infotest::TPrivateHome;
-using infotest::WhenModal;
 
 namespace {
 
@@ -23,18 +22,6 @@ QStringList FileLines(const QString& path) {
         return {};
     }
     return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-}
-
-QString ClickAndCaptureMessage(QWidget* button) {
-    QString text;
-    WhenModal([&text](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        text = box->text();
-        box->accept();
-    });
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
-    return text;
 }
 
 } // namespace
@@ -66,7 +53,8 @@ TEST(DesktopLauncher, ButtonPutsTheRunningProgramOnTheDesktop) {
     TForm_IH form(nullptr);
     form.show();
     // No desktop folder in the fresh home: the user is told.
-    EXPECT_EQ(ClickAndCaptureMessage(form.btn_lnk),
+    EXPECT_EQ(MessageDuring(
+                  [&form] { QTest::mouseClick(form.btn_lnk, Qt::LeftButton, {}, QPoint(5, 5)); }),
               QStringLiteral("Verknüpfung konnte nicht angelegt werden !"));
 
     ASSERT_TRUE(QDir(home.Path()).mkdir("Desktop"));

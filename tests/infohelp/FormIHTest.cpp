@@ -11,11 +11,11 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
+using infotest::MessageDuring;
 using infotest::TPrivateHome;
 using infotest::WhenModal;
 
@@ -34,18 +34,6 @@ void WriteStartSwitchFile(const QByteArray& bytes) {
     QFile file(QString::fromStdString(GetStorageFolder(sfSettings)) + "start.ini");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-// The text of the next message box, which is then closed.
-QString* CaptureMessage() {
-    auto* text = new QString;
-    WhenModal([text](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        *text = box->text();
-        box->accept();
-    });
-    return text;
 }
 
 bool operator==(const TInfoPreferences& a, const TInfoPreferences& b) {
@@ -158,23 +146,19 @@ TEST(InfoWindow, SingleInstanceSwitchIsReadOnShowAndWrittenAtOnce) {
     }
 }
 
-TEST(InfoWindow, SingleInstanceSwitchReportsAFailedWrite) {
+TEST(InfoWindow, SingleInstanceSwitchReportsAFailedReadAndWrite) {
     TPrivateHome home;
     const QString blocker = QString::fromStdString(GetStorageFolder(sfSettings)) + "start.ini";
     ASSERT_TRUE(QDir().mkpath(blocker + "/inside"));
-    const QString* shown = CaptureMessage();
     TForm_IH form(nullptr);
-    form.show();
-    EXPECT_TRUE(shown->contains("start.ini")) << shown->toStdString();
+    const QString read = MessageDuring([&form] { form.show(); });
+    EXPECT_TRUE(read.contains("start.ini")) << read.toStdString();
     EXPECT_FALSE(form.cb_SingleInst->Checked());
 
-    const QString* written = CaptureMessage();
-    Click(form.cb_SingleInst);
-    EXPECT_TRUE(written->contains("start.ini")) << written->toStdString();
+    const QString written = MessageDuring([&form] { Click(form.cb_SingleInst); });
+    EXPECT_TRUE(written.contains("start.ini")) << written.toStdString();
     EXPECT_TRUE(form.cb_SingleInst->Checked());
     EXPECT_TRUE(QFileInfo(blocker + "/inside").isDir());
-    delete shown;
-    delete written;
 }
 
 TEST(InfoWindow, FrameColourGoesToTheMainWindowOnlyWhenConfirmed) {

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
-#include <string>
+#include <memory>
+#include <vector>
 
 namespace infotest {
 
@@ -79,6 +81,19 @@ inline void WhenModal(std::function<void(QWidget*)> act) {
         }
     });
     timer->start();
+}
+
+// The text of the message box `action` opens; the box is closed. Empty when none opens.
+inline QString MessageDuring(const std::function<void()>& action) {
+    const auto text = std::make_shared<QString>();
+    WhenModal([text](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        *text = box->text();
+        box->accept();
+    });
+    action();
+    return *text;
 }
 
 } // namespace infotest
