@@ -39,8 +39,41 @@ TInfoPreferences TForm_IH::Preferences() const {
             cb_NachkNullen->Checked()};
 }
 
+void TForm_IH::PlaceAgainst(const QRect& mainWindow) {
+    placedAgainst_ = mainWindow;
+    Place();
+}
+
+void TForm_IH::Place() {
+    const QRect& main = *placedAgainst_;
+    const QScreen* first = QGuiApplication::primaryScreen();
+    const QRect monitor = first != nullptr ? first->geometry() : QRect();
+    // The frame's size once the window manager has framed the window, the client size before.
+    const QSize outer = frameGeometry().size();
+    const TScreenPoint at =
+        InfoWindowPosition({main.x(), main.y(), main.width(), main.height()},
+                           {monitor.x(), monitor.y(), monitor.width(), monitor.height()},
+                           outer.width(), outer.height());
+    move(at.X, at.Y);
+}
+
+void TForm_IH::PlaceWithFrame() {
+    // The first time the frame is known, the place is worked out again with its real size,
+    // so that a window opened above the main window does not cover it with its title bar.
+    if (placedAgainst_ && !placedWithFrame_ && isVisible() && frameGeometry().size() != size()) {
+        placedWithFrame_ = true;
+        Place();
+    }
+}
+
+void TForm_IH::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    PlaceWithFrame();
+}
+
 void TForm_IH::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    PlaceWithFrame();
     if (!event->spontaneous()) {
         FormShow();
     }
@@ -68,14 +101,7 @@ void ShowInfoWindow(QWidget* mainWindow, TInfoPreferences& preferences,
     const auto form = std::make_unique<TForm_IH>(mainWindow);
     form->OnFrameColourChosen = onFrameColour;
     form->SetPreferences(preferences);
-    const QRect main = mainWindow->frameGeometry();
-    const QScreen* first = QGuiApplication::primaryScreen();
-    const QRect monitor = first != nullptr ? first->geometry() : QRect();
-    const TScreenPoint at =
-        InfoWindowPosition({main.x(), main.y(), main.width(), main.height()},
-                           {monitor.x(), monitor.y(), monitor.width(), monitor.height()},
-                           form->width(), form->height());
-    form->move(at.X, at.Y);
+    form->PlaceAgainst(mainWindow->frameGeometry());
     form->exec();
     preferences = form->Preferences();
 }

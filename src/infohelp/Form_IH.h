@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <functional>
+#include <optional>
 
 class EStorageError;
 class QLabel;
@@ -57,6 +58,11 @@ public:
     void SetPreferences(const TInfoPreferences& preferences);
     TInfoPreferences Preferences() const;
 
+    // Places the window against the main window's frame `mainWindow` on the first monitor:
+    // below it, or above it and right-aligned where the monitor ends. Once the window manager
+    // has framed the window, the place is worked out again with the frame's size.
+    void PlaceAgainst(const QRect& mainWindow);
+
     // The printer btn_Print offers in the print dialog.
     QPrinter& Printer() { return printer_; }
 
@@ -98,8 +104,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    void Place();
+    void PlaceWithFrame();
     // Control creation and layout (Form_IH_build.cpp).
     void CreateControls();
     void CreateHelpArea();
@@ -110,6 +119,8 @@ private:
     void ShowMessage(const QString& text);
     void ShowFileError(const EStorageError& error);
 
+    std::optional<QRect> placedAgainst_;
+    bool placedWithFrame_ = false;
     QImage icon_;
     QImage band_;
     QPrinter printer_;

@@ -50,32 +50,41 @@ TEST(InfoWindow, CopiesThePreferencesInAndTheUsersChangesBackOut) {
     TPrivateHome home;
     const struct {
         const char* name;
+        bool mainAtBottomRight; // else at the top left of the first monitor
         TInfoPreferences before;
         bool clickCopyWithFormula;
         TInfoPreferences after;
     } cases[] = {
         {"all off, every box clicked",
+         false,
          {false, 0, false, false, false, false, false},
          true,
          {true, 200, true, true, true, true, true}},
         // Unticking the clipboard copy also unticks the formula copy.
         {"all on, every box but the formula clicked",
+         true,
          {true, 255, true, true, true, true, true},
          false,
          {false, 200, false, false, false, false, false}},
     };
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (const auto& c : cases) {
+        const QRect mainPlace = c.mainAtBottomRight
+                                    ? QRect(screen.right() - 520, screen.bottom() - 60, 500, 40)
+                                    : QRect(screen.left() + 120, screen.top() + 30, 500, 40);
         QWidget main(nullptr, Qt::FramelessWindowHint);
-        main.setGeometry(120, 30, 500, 40);
+        main.setGeometry(mainPlace);
         main.show();
         TInfoPreferences preferences = c.before;
         TInfoPreferences shown{};
         QPoint openedAt;
+        QSize frame;
         WhenModal([&](QWidget* modal) {
             auto* form = dynamic_cast<TForm_IH*>(modal);
             ASSERT_NE(form, nullptr);
             shown = form->Preferences();
             openedAt = form->pos();
+            frame = form->frameGeometry().size();
             EXPECT_EQ(form->parentWidget(), &main);
             for (TZULCheckBox* box : {form->ZULCheckBox1, form->cb_showApp, form->cb_permaCopy,
                                       form->cb_NoSelectAfter, form->cb_NachkNullen}) {
@@ -90,10 +99,10 @@ TEST(InfoWindow, CopiesThePreferencesInAndTheUsersChangesBackOut) {
         ShowInfoWindow(&main, preferences, {});
         EXPECT_TRUE(shown == c.before) << c.name;
         EXPECT_TRUE(preferences == c.after) << c.name;
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const TScreenPoint expected = InfoWindowPosition(
-            {120, 30, 500, 40}, {screen.x(), screen.y(), screen.width(), screen.height()},
-            TForm_IH::kClientWidth, TForm_IH::kClientHeight);
+            {mainPlace.x(), mainPlace.y(), mainPlace.width(), mainPlace.height()},
+            {screen.x(), screen.y(), screen.width(), screen.height()}, frame.width(),
+            frame.height());
         EXPECT_EQ(openedAt, QPoint(expected.X, expected.Y)) << c.name;
         // Copying in fires no handler, so the switch file stays untouched.
         EXPECT_EQ(StartSwitchContent(), "<none>") << c.name;
