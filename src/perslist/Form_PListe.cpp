@@ -12,6 +12,7 @@
 #include <QHideEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -135,14 +136,32 @@ void TForm_PListe::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm_PListe::InsertLogLine(const AnsiString& line) {
-    QTextCursor cursor(Memo1->document());
-    cursor.movePosition(QTextCursor::Start);
-    cursor.insertText(ToQString(line) + QLatin1Char('\n'));
+    // While the window is hidden the line waits outside the text: every line put on top of
+    // the text control keeps about 4 KiB of layout data, 400 MiB after 100 000 calculations.
+    if (isVisible()) {
+        QTextCursor cursor(Memo1->document());
+        cursor.insertText(ToQString(line) + QLatin1Char('\n'));
+    } else {
+        hiddenLines_.push_back(line);
+    }
     ShowNotSavedCaption();
 }
 
+void TForm_PListe::InsertHiddenLines() {
+    if (hiddenLines_.empty()) {
+        return;
+    }
+    QString text;
+    for (auto line = hiddenLines_.rbegin(); line != hiddenLines_.rend(); ++line) {
+        text += ToQString(*line);
+        text += QLatin1Char('\n');
+    }
+    hiddenLines_.clear();
+    QTextCursor(Memo1->document()).insertText(text);
+}
+
 std::vector<AnsiString> TForm_PListe::LogLines() const {
-    std::vector<AnsiString> lines;
+    std::vector<AnsiString> lines(hiddenLines_.rbegin(), hiddenLines_.rend());
     const QTextDocument* document = Memo1->document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         // The block after the text's last line break is no line of its own.
@@ -155,6 +174,7 @@ std::vector<AnsiString> TForm_PListe::LogLines() const {
 }
 
 void TForm_PListe::SetLogLines(const std::vector<AnsiString>& lines) {
+    hiddenLines_.clear();
     QString text;
     for (const AnsiString& line : lines) {
         text += ToQString(line);
@@ -168,6 +188,7 @@ void TForm_PListe::ShowNotSavedCaption() {
 }
 
 void TForm_PListe::btn_RemoveXClick(QObject*) {
+    InsertHiddenLines();
     // Works on the stored lines, whatever the wrapping shows; a text the user left without a
     // final line break keeps that shape.
     QStringList blocks;
@@ -193,6 +214,11 @@ void TForm_PListe::btn_RemoveXClick(QObject*) {
 
 void TForm_PListe::cb_ReadonlyChange(QObject*) {
     Memo1->setReadOnly(cb_Readonly->Checked());
+}
+
+void TForm_PListe::showEvent(QShowEvent* event) {
+    InsertHiddenLines();
+    QWidget::showEvent(event);
 }
 
 void TForm_PListe::hideEvent(QHideEvent* event) {

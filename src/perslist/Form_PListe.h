@@ -60,6 +60,7 @@ public:
     QPlainTextEdit* Memo1;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -68,6 +69,11 @@ private:
     void CreateMemo();
     // The file chosen in the open dialog, or an empty string when the user cancelled.
     QString ChooseSavedLog();
+    // Puts the lines inserted while the window was hidden on top of the text, in one step.
+    void InsertHiddenLines();
     void SetLogLines(const std::vector<AnsiString>& lines);
     void ShowProblem(const QString& title, const QString& text);
+
+    // Calculations made while the window was hidden, oldest first; they stand above the text.
+    std::vector<AnsiString> hiddenLines_;
 };

@@ -77,3 +77,19 @@ TEST_F(LogWindowTest, TheCheckBoxLocksAndUnlocksTheText) {
     QTest::keyClicks(log.Memo1, "9");
     EXPECT_EQ(log.LogLines(), Lines{});
 }
+
+TEST_F(LogWindowTest, LinesOfAHiddenWindowShowUpInOrder) {
+    log.InsertLogLine("1 = 1 [ohne Nachkommastelle]");
+    log.InsertLogLine("2 = 2 [ohne Nachkommastelle]");
+    // Stripping also reaches lines that have never been shown.
+    log.btn_RemoveXClick(log.btn_RemoveX);
+    log.InsertLogLine("3 = 3 [ohne Nachkommastelle]");
+    log.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+    EXPECT_EQ(log.Memo1->toPlainText(), "3 = 3 [ohne Nachkommastelle]\n2 = 2\n1 = 1\n\n");
+    log.InsertLogLine("4 = 4");
+    log.hide();
+    log.InsertLogLine("5 = 5");
+    EXPECT_EQ(log.LogLines(),
+              (Lines{"5 = 5", "4 = 4", "3 = 3 [ohne Nachkommastelle]", "2 = 2", "1 = 1", ""}));
+}
