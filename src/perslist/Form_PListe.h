@@ -50,6 +50,8 @@ public:
     // log was opened.
     bool OpenSavedLog(const QString& path);
 
+    // The controls. Lines inserted while the window is hidden reach Memo1 only when it is
+    // shown; read the log through LogLines().
     QFrame* Panel1;
     TZULLines* ZULLines1;
     TZULButton* btn_RemoveX;
