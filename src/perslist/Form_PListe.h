@@ -1,5 +1,8 @@
 #pragma once
-// The calculation log window: lives for the whole run, hidden until the main window shows it.
+// TForm_PListe: the calculation log window. It lives for the whole run and is only shown and
+// hidden. The main window places it, sets its caption when it opens it, feeds it the line of
+// every calculation and saves its lines when the program closes. The user can open a saved
+// log, open the folder of the saved logs, strip the precision notes and unlock the text.
 
 #include "base/AnsiString.h"
 
@@ -7,7 +10,11 @@
 #include <functional>
 #include <vector>
 
+class QFrame;
 class QPlainTextEdit;
+class TZULButton;
+class TZULCheckBox;
+class TZULLines;
 
 class TForm_PListe : public QWidget {
     Q_OBJECT
@@ -18,15 +25,57 @@ public:
     // Puts a calculation's line at the top of the log and marks the log as not saved.
     void InsertLogLine(const AnsiString& line);
 
-    // The log's lines as stored, top first; a log that was never touched holds one empty line.
+    // The log's lines as stored, top first: the text split at its line breaks, where a break
+    // at the very end opens no further line. The untouched log holds one empty line; a log
+    // whose text the user deleted holds none.
     std::vector<AnsiString> LogLines() const;
 
-    // Raised whenever the window is hidden, by its own close box or by the main window.
+    // Sets the caption "noch nicht gespeichert!". The main window calls it each time it opens
+    // the window, so a caption naming an opened file does not outlive the opening.
+    void ShowNotSavedCaption();
+
+    // Raised whenever the window is hidden, by its own close box or by the main window; the
+    // main window releases its log button then. Hiding never destroys the window.
     std::function<void()> OnFormHide;
 
+    // Tool bar handlers. btn_openClick asks for a saved log in the lists folder and opens it.
+    void btn_openClick(QObject* Sender);
+    void btn_explorerClick(QObject* Sender);
+    void btn_RemoveXClick(QObject* Sender);
+    void cb_ReadonlyChange(QObject* Sender);
+
+    // The step after the file dialog: replaces the whole text with the saved log at `path`
+    // and shows the path as the caption. A file that is missing, unreadable, too large or no
+    // text leaves text and caption as they were and tells the user why. Returns whether the
+    // log was opened.
+    bool OpenSavedLog(const QString& path);
+
+    // The controls. Lines inserted while the window is hidden reach Memo1 only when it is
+    // shown; read the log through LogLines().
+    QFrame* Panel1;
+    TZULLines* ZULLines1;
+    TZULButton* btn_RemoveX;
+    TZULButton* btn_open;
+    TZULCheckBox* cb_Readonly;
+    QWidget* Panel2;
+    TZULButton* btn_explorer;
+    QPlainTextEdit* Memo1;
+
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QPlainTextEdit* Memo1;
+    void CreateToolBar();
+    void CreateMemo();
+    // The file chosen in the open dialog, or an empty string when the user cancelled.
+    QString ChooseSavedLog();
+    // Puts the lines inserted while the window was hidden on top of the text, in one step.
+    void InsertHiddenLines();
+    void SetLogLines(const std::vector<AnsiString>& lines);
+    void ShowProblem(const QString& title, const QString& text);
+
+    // Calculations made while the window was hidden, oldest first; they stand above the text.
+    std::vector<AnsiString> hiddenLines_;
 };

@@ -36,11 +36,15 @@ std::vector<AnsiString> SelectHistoryItems(std::vector<AnsiString> lines) {
     return lines;
 }
 
-std::string EncodeHistory(const std::vector<AnsiString>& items) {
+std::string EncodeTextLines(const std::vector<AnsiString>& lines) {
     std::string text;
-    for (const AnsiString& item : items) {
-        text += item;
+    for (const AnsiString& line : lines) {
+        text += line;
         text += "\r\n";
     }
     return text;
+}
+
+std::string EncodeHistory(const std::vector<AnsiString>& items) {
+    return EncodeTextLines(items);
 }

@@ -19,9 +19,12 @@ inline constexpr std::size_t kHistoryLinesLoaded = 12;
 // so a long file costs no more than its beginning.
 std::vector<AnsiString> ReadTextLines(std::istream& in, std::size_t maxLines);
 
+// The text file of a list of lines: every line, each followed by CR LF.
+std::string EncodeTextLines(const std::vector<AnsiString>& lines);
+
 // The items loading puts into the drop-down list: whole pairs from the first 12 lines; an
 // unpaired last line is dropped.
 std::vector<AnsiString> SelectHistoryItems(std::vector<AnsiString> lines);
 
-// The file for a list of items: every item, each followed by CR LF.
+// The history file for a list of items.
 std::string EncodeHistory(const std::vector<AnsiString>& items);

@@ -1,0 +1,5 @@
+#include "LogText.h"
+
+AnsiString StripPrecisionNote(const AnsiString& line) {
+    return line.substr(0, line.find(" ["));
+}

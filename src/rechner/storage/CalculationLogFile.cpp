@@ -1,0 +1,36 @@
+#include "CalculationLogFile.h"
+
+#include "HistoryFile.h"
+#include "StorageFiles.h"
+
+#include <limits>
+#include <sstream>
+#include <system_error>
+
+void SaveCalculationLog(const std::string& path, const std::vector<AnsiString>& lines) {
+    SaveFileAtomically(path, EncodeTextLines(lines));
+}
+
+TLoadedCalculationLog LoadCalculationLog(const std::string& path) {
+    std::optional<std::ifstream> in = OpenIfExists(path);
+    if (!in) {
+        throw EStorageError(path,
+                            std::make_error_code(std::errc::no_such_file_or_directory).message());
+    }
+    std::string bytes;
+    char chunk[64 * 1024];
+    while (in->read(chunk, sizeof chunk) || in->gcount() > 0) {
+        bytes.append(chunk, static_cast<std::size_t>(in->gcount()));
+        if (bytes.size() > kCalculationLogMaxBytes) {
+            return {TLogFileCheck::TooLarge, {}};
+        }
+    }
+    if (in->bad()) {
+        throw EStorageError(path, std::make_error_code(std::errc::io_error).message());
+    }
+    if (bytes.find('\0') != std::string::npos) {
+        return {TLogFileCheck::NotText, {}};
+    }
+    std::istringstream text(std::move(bytes));
+    return {TLogFileCheck::Text, ReadTextLines(text, std::numeric_limits<std::size_t>::max())};
+}

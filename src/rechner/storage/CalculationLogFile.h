@@ -1,0 +1,36 @@
+#pragma once
+// The calculation log files of the lists folder: written once per run when the program
+// closes, opened again by the log window. Windows-1252 lines, each ended by CR LF.
+
+#include "base/AnsiString.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Saves the log's lines to `path`, replacing the file: every line followed by CR LF. The
+// untouched log (one empty line) gives CR LF alone; three calculations above it give four
+// lines. The old file stays intact when writing fails; throws EStorageError with the path
+// and the system's reason then.
+void SaveCalculationLog(const std::string& path, const std::vector<AnsiString>& lines);
+
+// Larger files are not opened: the log window would freeze laying out such a text, and no
+// run produces one (100 000 calculations make about 6 MiB).
+inline constexpr std::uintmax_t kCalculationLogMaxBytes = 16 * 1024 * 1024;
+
+enum class TLogFileCheck {
+    Text,     // the lines were read
+    TooLarge, // more than kCalculationLogMaxBytes
+    NotText,  // holds NUL bytes, so it is no text file
+};
+
+struct TLoadedCalculationLog {
+    TLogFileCheck Check = TLogFileCheck::Text;
+    std::vector<AnsiString> Lines; // only for Text
+};
+
+// Reads a saved log. A line ends at CR LF, a lone CR or a lone LF; a line end at the end of
+// the file opens no further line, so saving the lines again gives the file back. Reading
+// stops as soon as the file proves too large. Throws EStorageError with the path and the
+// reason when the file is missing, is no regular file or cannot be read.
+TLoadedCalculationLog LoadCalculationLog(const std::string& path);
