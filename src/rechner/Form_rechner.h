@@ -185,6 +185,8 @@ private:
     void SetInputText(const AnsiString& text);
     int InputCaret() const;
     void FormActivate();
+    // Removes the program's taskbar entry (the window stays where it is).
+    void HideTaskbarEntry();
     void PlaceLogWindow();
     // Runs a save; a failure is shown with the file and the reason, and the close goes on.
     void ReportingSaveFailure(const std::function<void()>& save);

@@ -279,6 +279,9 @@ void TForm_rechner::FormShow() {
         button->SetSpezialFrame(false);
         button->SetColorHighlightText(0xFF0000);
     }
+    if (!ShowInTaskbar) {
+        HideTaskbarEntry();
+    }
     Client->setCursor(Qt::OpenHandCursor);
 }
 

@@ -23,6 +23,13 @@
 #include <QTimer>
 #include <QWindow>
 
+#ifdef ZC_HAVE_XCB
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+#endif
+
 namespace {
 
 constexpr int kBorder = 3;
@@ -55,6 +62,33 @@ TLocalDateTime Now() {
 }
 
 } // namespace
+
+void TForm_rechner::HideTaskbarEntry() {
+#ifdef ZC_HAVE_XCB
+    // Window managers read these states when the window is mapped; Qt keeps states it did
+    // not set itself.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr) {
+        return;
+    }
+    xcb_connection_t* connection = x11->connection();
+    const auto intern = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+            nullptr);
+        const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return atom;
+    };
+    const xcb_atom_t state = intern("_NET_WM_STATE");
+    const xcb_atom_t skip[] = {intern("_NET_WM_STATE_SKIP_TASKBAR"),
+                               intern("_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(winId()), state,
+                        XCB_ATOM_ATOM, 32, 2, skip);
+    xcb_flush(connection);
+#endif
+}
 
 void TForm_rechner::SetColor(TColor value) {
     color_ = value;

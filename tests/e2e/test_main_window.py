@@ -39,6 +39,8 @@ class MainWindow(DesktopTest):
 
     def test_first_start_place_and_the_heights_of_the_modes(self):
         self.assertEqual(self.desk.geometry(self.window), (1920 - 484 - 32, 32, 484, 60))
+        self.assertTrue({"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR"}
+                        <= self.desk.window_state(self.window))
         for key, height in [("F11", 30), ("F11", 115), ("F10", 30), ("F10", 92),
                             ("F12", 30), ("F12", 60)]:
             with self.subTest(key=key, height=height):
@@ -112,6 +114,7 @@ class MainWindow(DesktopTest):
 
     def test_dragging_a_free_spot_moves_the_window(self):
         x, y, _, _ = self.desk.geometry(self.window)
+        self.desk.run(["xdotool", "windowactivate", "--sync", str(self.window)])
         self.desk.run(["xdotool", "mousemove", "--sync", "--window", str(self.window),
                        *map(str, FREE_SPOT), "mousedown", "1"])
         for step in range(1, 11):
@@ -125,6 +128,31 @@ class MainWindow(DesktopTest):
         # The window manager follows the pointer from the step that passed the drag threshold.
         self.assertAlmostEqual(new_x, x - 285, delta=20)
         self.assertAlmostEqual(new_y, y + 190, delta=20)
+
+    def test_edges_widen_the_window_down_to_its_minimum_width(self):
+        x, y, width, height = self.desk.geometry(self.window)
+        middle = height // 2
+        # The frame at the left edge: widened by 100 to the left.
+        self.desk.run(["xdotool", "mousemove", "--sync", str(x + 1), str(y + middle),
+                       "mousedown", "1"])
+        for step in range(1, 6):
+            self.desk.run(["xdotool", "mousemove", "--sync", str(x + 1 - 20 * step),
+                           str(y + middle)])
+        self.desk.run(["xdotool", "mouseup", "1"])
+        wait_until(lambda: self.desk.geometry(self.window)[2] > width, what="a wider window")
+        new_x, _, new_width, new_height = self.desk.geometry(self.window)
+        self.assertAlmostEqual(new_width, width + 100, delta=3)
+        self.assertEqual(new_x + new_width, x + width)
+        self.assertEqual(new_height, height)
+        # The right edge pulled far to the left stops at 484.
+        right = new_x + new_width - 2
+        self.desk.run(["xdotool", "mousemove", "--sync", str(right), str(y + middle),
+                       "mousedown", "1"])
+        for step in range(1, 6):
+            self.desk.run(["xdotool", "mousemove", "--sync", str(right - 60 * step),
+                           str(y + middle)])
+        self.desk.run(["xdotool", "mouseup", "1"])
+        wait_until(lambda: self.desk.geometry(self.window)[2] == 484, what="the minimum width")
 
     def test_floating_point_fault_is_reported_and_the_program_goes_on(self):
         self.type("10^5000")
