@@ -12,8 +12,9 @@
 #include <QLineEdit>
 
 #ifdef ZC_HAVE_XCB
+#include "rechner/X11Connection.h"
+
 #include <cstdlib>
-#include <xcb/xcb.h>
 #endif
 
 namespace {
@@ -46,11 +47,10 @@ public:
 
 private:
     static bool IsCaretKey(xcb_keycode_t keycode) {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (x11 == nullptr) {
+        xcb_connection_t* connection = X11Connection();
+        if (connection == nullptr) {
             return false;
         }
-        xcb_connection_t* connection = x11->connection();
         // Asked at every press, so a layout switched while the program runs is followed.
         xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(
             connection, xcb_get_keyboard_mapping(connection, keycode, 1), nullptr);
@@ -78,7 +78,7 @@ void TForm_rechner::InstallKeyFilters() {
     // the window's own commands whichever of its controls has the focus.
     qApp->installEventFilter(this);
 #ifdef ZC_HAVE_XCB
-    if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>() != nullptr) {
+    if (X11Connection() != nullptr) {
         caretKeyFilter_ = std::make_unique<CaretKeyFilter>(*this);
         qApp->installNativeEventFilter(caretKeyFilter_.get());
     }

@@ -24,10 +24,11 @@
 #include <QWindow>
 
 #ifdef ZC_HAVE_XCB
+#include "rechner/X11Connection.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xcb.h>
 #endif
 
 namespace {
@@ -67,11 +68,10 @@ void TForm_rechner::HideTaskbarEntry() {
 #ifdef ZC_HAVE_XCB
     // Window managers read these states when the window is mapped; Qt keeps states it did
     // not set itself.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
         return;
     }
-    xcb_connection_t* connection = x11->connection();
     const auto intern = [connection](const char* name) {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
             connection,
