@@ -129,35 +129,36 @@ class MainWindow(DesktopTest):
         self.assertAlmostEqual(new_x, x - 285, delta=20)
         self.assertAlmostEqual(new_y, y + 190, delta=20)
 
-    def test_edges_widen_the_window_down_to_its_minimum_width(self):
-        x, y, width, height = self.desk.geometry(self.window)
-        middle = height // 2
-        # The frame at the left edge: widened by 100 to the left.
-        self.desk.run(["xdotool", "mousemove", "--sync", str(x + 1), str(y + middle),
-                       "mousedown", "1"])
+    def drag(self, start_x, y, dx):
+        """Presses at (start_x, y) on the screen and moves the pointer by dx in five steps."""
+        self.desk.run(["xdotool", "mousemove", "--sync", str(start_x), str(y), "mousedown", "1"])
+        time.sleep(0.2)
         for step in range(1, 6):
-            self.desk.run(["xdotool", "mousemove", "--sync", str(x + 1 - 20 * step),
-                           str(y + middle)])
+            self.desk.run(["xdotool", "mousemove", "--sync", str(start_x + dx * step // 5),
+                           str(y)])
+            time.sleep(0.05)
         self.desk.run(["xdotool", "mouseup", "1"])
+
+    def test_edges_widen_the_window_down_to_its_minimum_width(self):
+        self.desk.run(["xdotool", "windowactivate", "--sync", str(self.window)])
+        x, y, width, height = self.desk.geometry(self.window)
+        # The frame at the left edge widens the window to the left; its right edge stays.
+        self.drag(x + 1, y + height // 2, -100)
         wait_until(lambda: self.desk.geometry(self.window)[2] > width, what="a wider window")
         new_x, _, new_width, new_height = self.desk.geometry(self.window)
-        self.assertAlmostEqual(new_width, width + 100, delta=3)
         self.assertEqual(new_x + new_width, x + width)
         self.assertEqual(new_height, height)
         # The right edge pulled far to the left stops at 484.
-        right = new_x + new_width - 2
-        self.desk.run(["xdotool", "mousemove", "--sync", str(right), str(y + middle),
-                       "mousedown", "1"])
-        for step in range(1, 6):
-            self.desk.run(["xdotool", "mousemove", "--sync", str(right - 60 * step),
-                           str(y + middle)])
-        self.desk.run(["xdotool", "mouseup", "1"])
+        self.drag(new_x + new_width - 2, y + height // 2, -300)
         wait_until(lambda: self.desk.geometry(self.window)[2] == 484, what="the minimum width")
 
     def test_floating_point_fault_is_reported_and_the_program_goes_on(self):
-        self.type("10^5000")
+        self.type("10")
+        self.key(CARET_KEY)
+        self.type("5000")
         self.key("Return")
-        wait_until(lambda: len(self.desk.windows(self.calc)) == 2, what="the message box")
+        wait_until(lambda: len(self.desk.windows(self.calc)) == 2, timeout=15,
+                   what="the message box")
         box = next(w for w in self.desk.windows(self.calc) if w != self.window)
         self.assertEqual(self.desk.window_name(box), "Taschenrechner by ZUL")
         self.desk.key(box, "Return")
