@@ -28,6 +28,12 @@ class TSpezialSpin;
 class TZULBMPMerker;
 class TZULBevelPanel;
 class TZULButton;
+class TZULCheckBox;
+class TZULLabel;
+class TZULNoTXTEdit;
+class TZULSimpleShape;
+class QPainter;
+struct PanelInputs;
 class TZULLines;
 class TZULSimpleComboBox;
 struct HandleResultOutcome;
@@ -75,6 +81,23 @@ public:
     TZULLines* ZULLines5 = nullptr;
     TZULBevelPanel* panel_Prozente = nullptr;
     TZULBevelPanel* Panel_Festwerte = nullptr;
+    // The percent panel.
+    QLabel* Label1 = nullptr;
+    TSpezialSpin* spin_przt = nullptr;
+    QLabel* Label2 = nullptr;
+    TZULCheckBox* cb_include = nullptr;
+    TZULLabel* lbl_przt = nullptr;
+    TZULButton* btn_PRZTInfo = nullptr;
+    QLabel* lbl_Vortext = nullptr;
+    TZULLabel* lbl_BRNE = nullptr;
+    TZULButton* btn_AllClipBrd = nullptr;
+    // The fixed-value panel.
+    QLabel* Label3 = nullptr;
+    TZULSimpleComboBox* combo_FWReop = nullptr;
+    TZULSimpleShape* ZULLines6 = nullptr;
+    TZULNoTXTEdit* edit_FesterWert = nullptr;
+    QLabel* Label4 = nullptr;
+    TZULLabel* lbl_FWPlusMinus = nullptr;
     TZULBMPMerker* BMPSmall = nullptr;
     TZULBMPMerker* BMPBig = nullptr;
     QTimer* Timer1 = nullptr;
@@ -119,6 +142,7 @@ public:
     void Edit1KeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
     // The caret key: '^' at the end of the input line, the caret one place further right.
     void CaretKeyPressed();
+    void PostPickedText(const AnsiString& text, bool refreshPanels);
     void AppendChar(char ch);
     void SetCaret(int position);
     void PostAppendChar(char ch);
@@ -133,6 +157,18 @@ public:
     void btn_clearClick();
     void btn_PercentClick();
     void btn_FestwertClick();
+
+    // The history drop-down (Form_rechner_history.cpp).
+    void Edit1DropDown();
+    void Edit1DrawItem(int index, const QRect& rect, unsigned state, QPainter& canvas);
+    void Edit1Click();
+
+    // The percent and fixed-value panels (Form_rechner_panels.cpp).
+    void RefreshPercentAndFixed();
+    void spin_prztDelayedChange();
+    void btn_PRZTInfoClick();
+    void btn_AllClipBrdClick();
+    void combo_FWReopDrawItem(int index, const QRect& rect, unsigned state, QPainter& canvas);
 
     // Placement, painting, translucency, the log window and closing (Form_rechner_shell.cpp).
     void SetWindowAlpha(QWidget& window, int alpha);
@@ -163,7 +199,11 @@ private:
     // Creation (Form_rechner_layout.cpp).
     void CreateControls();
     void CreateButtonRow();
-    TZULButton* NewButton(const char* glyph, int left, int top, int width, int height, int tag);
+    TZULButton* NewButton(QWidget* parent, const char* glyph, int left, int top, int width,
+                          int height, int tag);
+    void CreatePanelControls();
+    void SetUpHistoryList();
+    PanelInputs CurrentPanelInputs();
     void AssignHints();
     void FormShow();
     void AnchorRightControls();

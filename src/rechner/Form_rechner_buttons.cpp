@@ -122,5 +122,6 @@ void TForm_rechner::btn_MRClick() {
 
 void TForm_rechner::btn_clearClick() {
     SetInputText(AnsiString());
+    RefreshPercentAndFixed();
     Edit1->setFocus();
 }

@@ -2,10 +2,12 @@
 // history pair, the log line, the clipboard or the error panel.
 #include "base/qt/QtBase.h"
 #include "controls/SpezialSpin.h"
+#include "controls/ZULLabel.h"
 #include "controls/ZULSimpleComboBox.h"
 #include "perslist/Form_PListe.h"
 #include "rechner/Form_rechner.h"
 #include "rechner/core/HandleResult.h"
+#include "rechner/core/Panels.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -50,6 +52,7 @@ void TForm_rechner::Recalculate() {
 
 void TForm_rechner::spin_nachkommaDelayedChange() {
     Recalculate();
+    RefreshPercentAndFixed();
 }
 
 void TForm_rechner::HandleResult(const AnsiString& expression, const EvalResult& result,
@@ -75,6 +78,7 @@ void TForm_rechner::ApplyOutcome(const HandleResultOutcome& outcome) {
         if (!Timer1->isActive()) {
             Timer1->start();
         }
+        lbl_przt->SetCaption(PercentPartAfterError);
         return;
     }
     Edit1->insertItem(0, ToQString(outcome.HistoryResultLine));
@@ -82,6 +86,7 @@ void TForm_rechner::ApplyOutcome(const HandleResultOutcome& outcome) {
     // The list's first item must not become the line's text.
     Edit1->setCurrentIndex(-1);
     SetInputText(outcome.InputText);
+    RefreshPercentAndFixed();
     SelectInputText(outcome.Selection.Start, outcome.Selection.Length);
     Form_PListe.InsertLogLine(outcome.LogLine);
     Panel_Error->hide();

@@ -3,6 +3,7 @@
 // layout in every window of the program, and the deferred edits of the input line.
 #include "controls/SpezialSpin.h"
 #include "controls/ZULButton.h"
+#include "controls/ZULNoTXTEdit.h"
 #include "controls/ZULSimpleComboBox.h"
 #include "rechner/Form_rechner.h"
 
@@ -97,7 +98,8 @@ bool TForm_rechner::KeyPreview(QObject* watched, QKeyEvent* event) {
         return false;
     }
     int key = event->key();
-    if (watched == Edit1 && IsEnter(key)) {
+    const bool lineWithKeys = watched == Edit1 || watched == edit_FesterWert;
+    if (lineWithKeys && IsEnter(key)) {
         // Enter calculates when it is released, and only when it was pressed here too: the
         // release of the Enter that closed a dialog must not calculate once more.
         if (press) {
@@ -115,7 +117,7 @@ bool TForm_rechner::KeyPreview(QObject* watched, QKeyEvent* event) {
             consumedKey_ = 0;
             return true;
         }
-        if (watched == Edit1) {
+        if (lineWithKeys) {
             Edit1KeyUp(watched, key, event->modifiers());
         }
         return key == 0;
@@ -178,7 +180,7 @@ void TForm_rechner::SquareRootKey() {
 }
 
 void TForm_rechner::Edit1KeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers /*Shift*/) {
-    if (Sender != Edit1) {
+    if (Sender != Edit1 && Sender != edit_FesterWert) {
         return;
     }
     switch (Key) {

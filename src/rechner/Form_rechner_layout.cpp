@@ -11,6 +11,7 @@
 #include "rechner/WindowPictures.h"
 #include "rechner/core/NumberFormat.h"
 
+#include <QAbstractItemView>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QLabel>
@@ -68,9 +69,9 @@ TForm_rechner::~TForm_rechner() {
     qApp->removeEventFilter(this);
 }
 
-TZULButton* TForm_rechner::NewButton(const char* glyph, int left, int top, int width, int height,
-                                     int tag) {
-    auto* button = new TZULButton(Client);
+TZULButton* TForm_rechner::NewButton(QWidget* parent, const char* glyph, int left, int top,
+                                     int width, int height, int tag) {
+    auto* button = new TZULButton(parent);
     button->setGeometry(left, top, width, height);
     button->SetGlyph(Glyph(glyph));
     button->SetTag(tag);
@@ -98,14 +99,15 @@ void TForm_rechner::CreateControls() {
     spin_nachkomma->SetValue(MaxDecimals);
     spin_nachkomma->SetChangeDelay(1000);
     spin_nachkomma->OnDelayedChange = [this](QObject*) { spin_nachkommaDelayedChange(); };
+    SetUpHistoryList();
 
-    btn_info = NewButton("info", 394, 1, 20, 20, 0);
-    btn_fontbigger = NewButton("fontbigger", 414, 1, 20, 10, 0);
-    btn_fontsmaller = NewButton("fontsmaller", 414, 11, 20, 10, 0);
-    btn_MaxMin = NewButton("small", 434, 1, 20, 20, 0);
+    btn_info = NewButton(Client, "info", 394, 1, 20, 20, 0);
+    btn_fontbigger = NewButton(Client, "fontbigger", 414, 1, 20, 10, 0);
+    btn_fontsmaller = NewButton(Client, "fontsmaller", 414, 11, 20, 10, 0);
+    btn_MaxMin = NewButton(Client, "small", 434, 1, 20, 20, 0);
     btn_MaxMin->SetCaption(QStringLiteral("2"));
     btn_MaxMin->SetCaptionPosition(tp_none);
-    btn_close = NewButton("close", 454, 1, 20, 20, 0);
+    btn_close = NewButton(Client, "close", 454, 1, 20, 20, 0);
     btn_fontbigger->OnClick = [this](QObject*) { btn_fontbiggerClick(); };
     btn_fontsmaller->OnClick = [this](QObject*) { btn_fontsmallerClick(); };
     btn_MaxMin->OnClick = [this](QObject*) { btn_MaxMinClick(); };
@@ -166,7 +168,7 @@ void TForm_rechner::CreateButtonRow() {
         {btn_QIX, "qix", 448},
     };
     for (const RowButton& b : row) {
-        b.button = NewButton(b.glyph, b.left, 24, 26, 26, kRowTag);
+        b.button = NewButton(Client, b.glyph, b.left, 24, 26, 26, kRowTag);
     }
     for (TZULButton* f :
          {btn_square, btn_xy, btn_wurzel, btn_1durchX, btn_sin, btn_cos, btn_tangens, btn_arctan}) {
@@ -211,6 +213,7 @@ void TForm_rechner::CreateButtonRow() {
         panel->hide();
         tagged_.emplace_back(panel, kPanelTag);
     }
+    CreatePanelControls();
 }
 
 void TForm_rechner::AssignHints() {
@@ -262,6 +265,8 @@ void TForm_rechner::FormShow() {
     NoSelectAfterCalc = false;
     UseTransparency = true;
     CopyResultToClipboard = false;
+    combo_FWReop->view()->setMinimumWidth(150);
+    combo_FWReop->SetItemIndexNoClick(0);
     if (!SettingsLoaded) {
         LoadSettings();
     }

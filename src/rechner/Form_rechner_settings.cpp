@@ -3,6 +3,7 @@
 #include "base/qt/QtBase.h"
 #include "controls/SpezialSpin.h"
 #include "controls/ZULButton.h"
+#include "controls/ZULNoTXTEdit.h"
 #include "controls/ZULSimpleComboBox.h"
 #include "rechner/Form_rechner.h"
 #include "rechner/storage/SettingsLoad.h"
@@ -24,10 +25,13 @@ TSettingsValues TForm_rechner::CurrentSettings() {
     values.InputFontSize = InputFontSize;
     values.DecimalPlaces = spin_nachkomma->Value();
     values.ShowInTaskbar = ShowInTaskbar;
+    values.PercentRate = spin_przt->ValueReal();
     values.PercentPanel = btn_Percent->Down();
     values.CopyResultToClipboard = CopyResultToClipboard;
     values.NoSelectAfterCalc = NoSelectAfterCalc;
     values.CopyWithFormula = CopyWithFormula;
+    values.FixedValue = ToAnsi(edit_FesterWert->text());
+    values.FixedValueOperation = combo_FWReop->currentIndex();
     values.PadDecimalsWithZeros = PadDecimalsWithZeros;
     return values;
 }
@@ -41,10 +45,13 @@ void TForm_rechner::ApplySettings(const TSettingsValues& values) {
     InputFontSize = values.InputFontSize;
     spin_nachkomma->SetValue(values.DecimalPlaces);
     ShowInTaskbar = values.ShowInTaskbar;
+    spin_przt->SetValueReal(static_cast<double>(values.PercentRate));
     btn_Percent->SetDown(values.PercentPanel);
     CopyResultToClipboard = values.CopyResultToClipboard;
     NoSelectAfterCalc = values.NoSelectAfterCalc;
     CopyWithFormula = values.CopyWithFormula;
+    edit_FesterWert->setText(ToQString(values.FixedValue));
+    combo_FWReop->SetItemIndexNoClick(values.FixedValueOperation);
     PadDecimalsWithZeros = values.PadDecimalsWithZeros;
 }
 
