@@ -1,5 +1,6 @@
 // The main window offscreen: its layout in both modes, the calculation with its history, log,
 // clipboard and error panel, the keys and the buttons.
+#include "MainWindowFixture.h"
 #include "base/qt/QtBase.h"
 #include "controls/SpezialSpin.h"
 #include "controls/ZULBevelPanel.h"
@@ -7,7 +8,6 @@
 #include "controls/ZULLines.h"
 #include "controls/ZULSimpleComboBox.h"
 #include "perslist/Form_PListe.h"
-#include "rechner/Form_rechner.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,45 +28,6 @@ namespace {
 QString Latin1(const char* text) {
     return QString::fromLatin1(text);
 }
-
-// A first start: no settings in a private data folder, so the window opens with its
-// first-start values (big window, font size 12, 14 decimals, clipboard with formula).
-class MainWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dataHome.isValid());
-        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
-        log = std::make_unique<TForm_PListe>();
-        form = std::make_unique<TForm_rechner>(*log);
-        form->show();
-        QGuiApplication::clipboard()->clear();
-    }
-
-    void TearDown() override {
-        // The close writes files; the folder goes away with the fixture.
-        form->hide();
-        form.reset();
-        log.reset();
-    }
-
-    void Type(const QString& keys) { QTest::keyClicks(form->Edit1, keys); }
-    void Press(Qt::Key key) { QTest::keyClick(form->Edit1, key); }
-    QString Text() const { return form->Edit1->currentText(); }
-    QString Selected() const { return form->Edit1->lineEdit()->selectedText(); }
-    int Caret() const { return form->Edit1->lineEdit()->cursorPosition(); }
-    void SetText(const QString& text) {
-        form->Edit1->setEditText(text);
-        form->Edit1->lineEdit()->setCursorPosition(text.size());
-    }
-    void Calculate(const QString& text) {
-        SetText(text);
-        Press(Qt::Key_Return);
-    }
-
-    QTemporaryDir dataHome;
-    std::unique_ptr<TForm_PListe> log;
-    std::unique_ptr<TForm_rechner> form;
-};
 
 TEST_F(MainWindow, FirstStartOpensTheBigWindowWithTheDesignLayout) {
     EXPECT_EQ(form->width(), 484);
