@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-#   1. build/      Release build of the whole program, all unit, widget and end-to-end tests;
-#   2. build-asan/ the Qt-free libraries and their unit tests under address and UB sanitizers.
+#   1. build/       Release build of the whole program: unit, widget and end-to-end tests;
+#   2. build-fuzz/  the fuzz targets (clang, libFuzzer) run over their seed corpora;
+#   3. build-asan/  the Qt-free libraries and their unit tests under address and UB sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -11,6 +12,11 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZC_PURE_ONLY=ON -DZC_FUZZ=ON
+cmake --build build-fuzz -j "$jobs" --target fuzz_settings_reader fuzz_evaluate fuzz_format_number
+(cd build-fuzz && ctest --output-on-failure -L fuzz)
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZC_PURE_ONLY=ON -DZC_SANITIZE=ON
 cmake --build build-asan -j "$jobs"

@@ -1,7 +1,6 @@
 // Layout and painting of TSpezialSpin.
-#include "base/qt/QtBase.h"
 #include "controls/SpezialSpin.h"
-#include "controls/ZULButtonCanvas.h"
+#include "controls/ZULCanvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,7 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
-using namespace ZULButtonCanvas;
+using namespace ZULCanvas;
 
 namespace {
 
@@ -28,13 +27,7 @@ ArrowGlyph MakeArrowGlyph(int points) {
 }
 
 void DrawArrow(QPainter& painter, const ArrowGlyph& g, int x, int y, bool up, TColor color) {
-    const int left = x + (g.cell - g.base) / 2;
-    const int top = y + (g.cell - g.height) / 2;
-    const QColor c = ToQColor(color);
-    for (int row = 0; row < g.height; ++row) {
-        const int inset = up ? g.height - 1 - row : row;
-        painter.fillRect(QRect(left + inset, top + row, g.base - 2 * inset, 1), c);
-    }
+    Arrow(painter, x + (g.cell - g.base) / 2, y + (g.cell - g.height) / 2, g.base, up, color);
 }
 
 } // namespace
@@ -63,18 +56,23 @@ void TSpezialSpin::paintEvent(QPaintEvent* /*event*/) {
     const int X0 = x0_;
     const int X1 = x1_;
     if (!parentColor_) {
-        FillRect(painter, color_, 0, 0, W, H);
+        FillRect(painter, 0, 0, W, H, color_);
     }
     painter.fillRect(interiorRect_, Qt::white);
     if (borderWidth_ == 1) {
         const TColor c = isEnabled() ? borderColWidth1_ : clBtnShadow;
-        Polyline(painter, c, {{X0, H}, {X0, 0}, {X1, 0}});
-        Polyline(painter, c, {{X0 + 1, H - 1}, {X1 - 1, H - 1}, {X1 - 1, 0}});
+        painter.setPen(Pen(c));
+        Polyline(painter, {{X0, H}, {X0, 0}, {X1, 0}});
+        Polyline(painter, {{X0 + 1, H - 1}, {X1 - 1, H - 1}, {X1 - 1, 0}});
     } else if (borderWidth_ == 2) {
-        Polyline(painter, clBtnShadow, {{X0, H}, {X0, 0}, {X1, 0}});
-        Polyline(painter, cl3DDkShadow, {{X0 + 1, H}, {X0 + 1, 1}, {X1, 1}});
-        Polyline(painter, clBtnHighlight, {{X0 + 1, H - 1}, {X1 - 1, H - 1}, {X1 - 1, 0}});
-        Polyline(painter, clBtnFace, {{X0 + 2, H - 2}, {X1 - 2, H - 2}, {X1 - 2, 1}});
+        painter.setPen(Pen(clBtnShadow));
+        Polyline(painter, {{X0, H}, {X0, 0}, {X1, 0}});
+        painter.setPen(Pen(cl3DDkShadow));
+        Polyline(painter, {{X0 + 1, H}, {X0 + 1, 1}, {X1, 1}});
+        painter.setPen(Pen(clBtnHighlight));
+        Polyline(painter, {{X0 + 1, H - 1}, {X1 - 1, H - 1}, {X1 - 1, 0}});
+        painter.setPen(Pen(clBtnFace));
+        Polyline(painter, {{X0 + 2, H - 2}, {X1 - 2, H - 2}, {X1 - 2, 1}});
     }
     PaintArrowButton(painter, upRect_, upPressed_, true);
     PaintArrowButton(painter, downRect_, downPressed_, false);
@@ -88,15 +86,18 @@ void TSpezialSpin::PaintArrowButton(QPainter& painter, const QRect& r, bool pres
     const int Rt = L + r.width();
     const int Bt = T + r.height();
     if (borderWidth_ == 1) {
-        FillRect(painter, clBtnFace, L, T, Rt + 1, Bt);
-        FrameRect(painter, clWhite, L, T, Rt + 1, Bt);
-        Polyline(painter, borderColWidth1_, {{L - 1, Bt}, {L - 1, T - 1}});
-        Polyline(painter, borderColWidth1_, {{L, T - 1}, {Rt + 2, T - 1}});
+        FillRect(painter, L, T, Rt + 1, Bt, clBtnFace);
+        FrameRect(painter, L, T, Rt + 1, Bt, clWhite);
+        painter.setPen(Pen(borderColWidth1_));
+        Line(painter, {L - 1, Bt}, {L - 1, T - 1});
+        Line(painter, {L, T - 1}, {Rt + 2, T - 1});
     } else {
         const TColor light = pressed ? clBtnShadow : clBtnHighlight;
         const TColor dark = pressed ? clBtnHighlight : clBtnShadow;
-        Polyline(painter, light, {{L, Bt - 1}, {L, T}, {Rt + 1, T}});
-        Polyline(painter, dark, {{L, Bt - 1}, {Rt, Bt - 1}, {Rt, T}});
+        painter.setPen(Pen(light));
+        Polyline(painter, {{L, Bt - 1}, {L, T}, {Rt + 1, T}});
+        painter.setPen(Pen(dark));
+        Polyline(painter, {{L, Bt - 1}, {Rt, Bt - 1}, {Rt, T}});
     }
     const ArrowGlyph glyph = MakeArrowGlyph(arrowSize_);
     const int x = (r.width() - glyph.cell) / 2 + L + 1;
@@ -126,11 +127,9 @@ void TSpezialSpin::PaintTexts(QPainter& painter) const {
     const int cx = fm.horizontalAdvance(head);
     const int cy = fm.height();
     auto draw = [&](TColor color, int d) {
-        TextOut(painter, font(), color, d, y + d, head);
-        if (!tail.isEmpty()) {
-            TextOut(painter, font(), color, cx + d, y + d + cy / 3, tail);
-        }
-        TextOut(painter, font(), color, afterX + d, y + d, textAfter_);
+        TextOut(painter, d, y + d, head, color);
+        TextOut(painter, cx + d, y + d + cy / 3, tail, color);
+        TextOut(painter, afterX + d, y + d, textAfter_, color);
     };
     if (!isEnabled()) {
         draw(clWindow, 1);

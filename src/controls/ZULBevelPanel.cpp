@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+using namespace ZULCanvas;
+
 TZULBevelPanel::TZULBevelPanel(QWidget* parent) : QWidget(parent) {
     resize(185, 41);
 }
@@ -52,21 +54,11 @@ void TZULBevelPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const int w = width();
     const int h = height();
-    GdiFillRect(p, 0, 0, w, h, color_);
+    FillRect(p, 0, 0, w, h, color_);
     p.setBrush(Qt::NoBrush);
-    p.setPen(GdiPen(borderColor_, 1, outerPenStyle_));
-    if (outerBorders_.Contains(bp_Left)) {
-        GdiLine(p, {0, h - 1}, {0, -1});
-    }
-    if (outerBorders_.Contains(bp_top)) {
-        GdiLine(p, {0, 0}, {w, 0});
-    }
-    if (outerBorders_.Contains(bp_right)) {
-        GdiLine(p, {w - 1, h - 1}, {w - 1, -1});
-    }
-    if (outerBorders_.Contains(bp_bottom)) {
-        GdiLine(p, {-1, h - 1}, {w, h - 1});
-    }
+    p.setPen(Pen(borderColor_, 1, outerPenStyle_));
+    EdgeLines(p, w, h, outerBorders_.Contains(bp_Left), outerBorders_.Contains(bp_top),
+              outerBorders_.Contains(bp_right), outerBorders_.Contains(bp_bottom));
     const int b = borderWidth_;
     if (b < 1) {
         return;
@@ -74,18 +66,18 @@ void TZULBevelPanel::paintEvent(QPaintEvent*) {
     const int o = b - 1;
     const int d = h - b;
     const int r = w - o;
-    p.setPen(GdiPen(innerBorderColor_, 1, innerPenStyle_));
+    p.setPen(Pen(innerBorderColor_, 1, innerPenStyle_));
     if (innerBorders_.Contains(bp_Left)) {
-        GdiLine(p, {o, d}, {o, o});
+        Line(p, {o, d}, {o, o});
     }
     if (innerBorders_.Contains(bp_top)) {
-        GdiLine(p, {o, o}, {r, o});
+        Line(p, {o, o}, {r, o});
     }
     if (innerBorders_.Contains(bp_right)) {
-        GdiLine(p, {r - 1, d}, {r - 1, o});
+        Line(p, {r - 1, d}, {r - 1, o});
     }
     if (innerBorders_.Contains(bp_bottom)) {
-        GdiLine(p, {r - 1, d}, {o - 1, d});
+        Line(p, {r - 1, d}, {o - 1, d});
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "base/AnsiString.h"
 #include "base/Colors.h"
-#include "controls/ZULLinesGdi.h"
+#include "controls/ZULCanvas.h"
 #include "controls/ZULLinesSet.h"
 
 #include <QWidget>

@@ -1,5 +1,7 @@
 #include "controls/ZULButton.h"
 
+#include "controls/ZULCanvas.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -35,20 +37,6 @@ QImage MakePressedPattern() {
     return img;
 }
 
-// The glyph drawn with its transparent colour left out.
-QImage WithTransparency(const QImage& opaque, QRgb transparent) {
-    QImage out = opaque.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) == (transparent & 0xFFFFFF)) {
-                line[x] = 0;
-            }
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 const QImage& TZULButton::PressedPattern() {
@@ -67,7 +55,7 @@ TZULButton::TZULButton(QWidget* parent) : QWidget(parent) {
     QImage empty(1, 1, QImage::Format_RGB32);
     empty.fill(Qt::white);
     glyph_ = empty;
-    colour_ = grey_ = faded_ = WithTransparency(empty, empty.pixel(0, 0));
+    colour_ = grey_ = faded_ = ZULCanvas::TransparentImage(empty);
 }
 
 template <typename T> void TZULButton::Assign(T& field, T value) {
@@ -165,28 +153,10 @@ void TZULButton::BuildGlyphVariants() {
         return;
     }
     glyph_ = glyph_.convertToFormat(QImage::Format_RGB32);
-    QImage grey = glyph_;
-    QImage faded = glyph_;
-    const QRgb transparent = glyph_.pixel(0, glyph_.height() - 1);
-    for (int y = 0; y < glyph_.height(); ++y) {
-        const auto* src = reinterpret_cast<const QRgb*>(glyph_.constScanLine(y));
-        auto* g = reinterpret_cast<QRgb*>(grey.scanLine(y));
-        auto* f = reinterpret_cast<QRgb*>(faded.scanLine(y));
-        for (int x = 0; x < glyph_.width(); ++x) {
-            if ((src[x] & 0xFFFFFF) == (transparent & 0xFFFFFF)) {
-                continue;
-            }
-            const int l = std::clamp(static_cast<int>(0.30 * qRed(src[x]) + 0.59 * qGreen(src[x]) +
-                                                      0.11 * qBlue(src[x])),
-                                     0, 255);
-            g[x] = qRgb(l, l, l);
-            const int fl = l / 4 + 160;
-            f[x] = qRgb(fl, fl, fl);
-        }
-    }
-    colour_ = WithTransparency(glyph_, transparent);
-    grey_ = WithTransparency(grey, transparent);
-    faded_ = WithTransparency(faded, transparent);
+    // The variants keep the glyph's bottom-left pixel, so they share its transparent colour.
+    colour_ = ZULCanvas::TransparentImage(glyph_);
+    grey_ = ZULCanvas::TransparentImage(ZULCanvas::GreyImage(glyph_, 1, 0));
+    faded_ = ZULCanvas::TransparentImage(ZULCanvas::GreyImage(glyph_, 4, 160));
     variantsReady_ = true;
 }
 

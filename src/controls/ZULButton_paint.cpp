@@ -1,12 +1,12 @@
 // Painting of TZULButton: layout of glyph and caption, the visual states and the edges.
 #include "base/qt/QtBase.h"
 #include "controls/ZULButton.h"
-#include "controls/ZULButtonCanvas.h"
+#include "controls/ZULCanvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
-using namespace ZULButtonCanvas;
+using namespace ZULCanvas;
 
 TZULButton::Layout TZULButton::ComputeLayout() const {
     const QFontMetrics fm(font());
@@ -93,7 +93,7 @@ void TZULButton::paintEvent(QPaintEvent* /*event*/) {
         if (edgestyle_ == bs_circle) {
             Ellipse(painter, rect(), ToQColor(colorBackground_), clNone);
         } else {
-            FillRect(painter, colorBackground_, 0, 0, W, H);
+            FillRect(painter, 0, 0, W, H, colorBackground_);
         }
     }
     if (isEnabled()) {
@@ -106,7 +106,7 @@ void TZULButton::paintEvent(QPaintEvent* /*event*/) {
         if (edgestyle_ == bs_circle) {
             Ellipse(painter, rect(), Qt::NoBrush, color);
         } else {
-            FrameRect(painter, color, 0, 0, W, H);
+            FrameRect(painter, 0, 0, W, H, color);
         }
     }
 }
@@ -196,10 +196,8 @@ void TZULButton::DrawCaption(QPainter& painter, const Layout& layout, TColor col
     if (captionPosition_ == tp_none) {
         return;
     }
-    const int left = layout.leftAligned
-                         ? layout.tx
-                         : layout.tx - QFontMetrics(font()).horizontalAdvance(caption_) / 2;
-    TextOut(painter, font(), color, left + dx, layout.ty + dy, caption_);
+    const int left = layout.leftAligned ? layout.tx : layout.tx - TextWidth(font(), caption_) / 2;
+    TextOut(painter, left + dx, layout.ty + dy, caption_, color);
 }
 
 void TZULButton::DrawEdges(QPainter& painter, bool raised) const {
@@ -210,24 +208,31 @@ void TZULButton::DrawEdges(QPainter& painter, bool raised) const {
     const TColor second = !enabled ? cl3DLight : raised ? colorEdgeShadow_ : colorEdgeLight_;
     switch (edgestyle_) {
     case bs_rectangle:
-        Polyline(painter, first, {{0, H - 1}, {0, 0}, {W - 1, 0}});
-        Polyline(painter, second, {{W - 1, 0}, {W - 1, H - 1}, {0, H - 1}});
+        painter.setPen(Pen(first));
+        Polyline(painter, {{0, H - 1}, {0, 0}, {W - 1, 0}});
+        painter.setPen(Pen(second));
+        Polyline(painter, {{W - 1, 0}, {W - 1, H - 1}, {0, H - 1}});
         DrawInnerFrame(painter, 1);
         break;
     case bs_breakedrect:
-        Polyline(painter, first, {{2, H - 1}, {0, H - 3}, {0, 2}, {2, 0}, {W - 3, 0}});
-        Polyline(painter, second,
-                 {{W - 3, 0}, {W - 1, 2}, {W - 1, H - 3}, {W - 3, H - 1}, {2, H - 1}});
+        painter.setPen(Pen(first));
+        Polyline(painter, {{2, H - 1}, {0, H - 3}, {0, 2}, {2, 0}, {W - 3, 0}});
+        painter.setPen(Pen(second));
+        Polyline(painter, {{W - 3, 0}, {W - 1, 2}, {W - 1, H - 3}, {W - 3, H - 1}, {2, H - 1}});
         break;
     case bs_architectural:
         if (raised && enabled) {
-            Polyline(painter, RGBColor(128, 128, 128), {{4, H - 2}, {W - 2, H - 2}, {W - 2, 4}});
-            Polyline(painter, RGBColor(188, 188, 188), {{5, H - 1}, {W - 1, H - 1}, {W - 1, 5}});
+            painter.setPen(Pen(RGBColor(128, 128, 128)));
+            Polyline(painter, {{4, H - 2}, {W - 2, H - 2}, {W - 2, 4}});
+            painter.setPen(Pen(RGBColor(188, 188, 188)));
+            Polyline(painter, {{5, H - 1}, {W - 1, H - 1}, {W - 1, 5}});
         }
-        Polyline(painter, first, {{2, H}, {2, -1}});
-        Polyline(painter, first, {{0, 2}, {W + 1, 2}});
-        Polyline(painter, second, {{W - 3, 0}, {W - 3, H}});
-        Polyline(painter, second, {{W, H - 3}, {-1, H - 3}});
+        painter.setPen(Pen(first));
+        Line(painter, {2, H}, {2, -1});
+        Line(painter, {0, 2}, {W + 1, 2});
+        painter.setPen(Pen(second));
+        Line(painter, {W - 3, 0}, {W - 3, H});
+        Line(painter, {W, H - 3}, {-1, H - 3});
         DrawInnerFrame(painter, 3);
         break;
     case bs_circle:
@@ -237,8 +242,9 @@ void TZULButton::DrawEdges(QPainter& painter, bool raised) const {
         break;
     case bs_rectHollow: {
         const TColor c = !enabled ? cl3DLight : raised ? colorBorderMouseIn_ : colorAllwaysBorder_;
-        Polyline(painter, c, {{0, H - 1}, {0, 0}, {W - 1, 0}});
-        Polyline(painter, c, {{W - 1, 0}, {W - 1, H - 1}, {0, H - 1}});
+        painter.setPen(Pen(c));
+        Polyline(painter, {{0, H - 1}, {0, 0}, {W - 1, 0}});
+        Polyline(painter, {{W - 1, 0}, {W - 1, H - 1}, {0, H - 1}});
         DrawInnerFrame(painter, 1);
         break;
     }
@@ -251,5 +257,6 @@ void TZULButton::DrawInnerFrame(QPainter& painter, int k) const {
     }
     const int r = width() - 1 - k;
     const int b = height() - 1 - k;
-    Polyline(painter, colorSpezialFrame_, {{k, k}, {r, k}, {r, b}, {k, b}, {k, k}});
+    painter.setPen(Pen(colorSpezialFrame_));
+    Polyline(painter, {{k, k}, {r, k}, {r, b}, {k, b}, {k, k}});
 }

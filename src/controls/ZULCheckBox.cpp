@@ -1,10 +1,12 @@
 #include "controls/ZULCheckBox.h"
 
 #include "base/qt/QtBase.h"
-#include "controls/ZULLinesGdi.h"
+#include "controls/ZULCanvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+using namespace ZULCanvas;
 
 // The pictures live in a resource file compiled into the static library; register it once.
 static void LoadCheckBoxResources() {
@@ -20,7 +22,7 @@ namespace {
 QImage LoadPicture(const char* name, bool transparent) {
     const QImage image(QStringLiteral(":/checkbox/%1.png").arg(QLatin1String(name)));
     // The round pictures show the parent through their margin (the bottom-left pixel's colour).
-    return transparent ? GdiTransparentImage(image) : image.convertToFormat(QImage::Format_RGB32);
+    return transparent ? TransparentImage(image) : image.convertToFormat(QImage::Format_RGB32);
 }
 
 // The font with no style but, when `bold`, bold.
@@ -158,7 +160,7 @@ const QImage& TZULCheckBox::CurrentPicture() const {
 void TZULCheckBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (backgroundOpak_) {
-        GdiFillRect(p, 0, 0, width(), height(), backgroundColor_);
+        FillRect(p, 0, 0, width(), height(), backgroundColor_);
     }
     const QImage& reference = pictures_[HookSet];
     const int m = (height() - reference.height()) / 2;
@@ -167,15 +169,15 @@ void TZULCheckBox::paintEvent(QPaintEvent*) {
 
     p.setFont(font());
     const QString text = ToQString(caption_);
-    const int top = (height() - GdiTextHeight(font())) / 2 + yKorrekturText_;
+    const int top = (height() - TextHeight(font())) / 2 + yKorrekturText_;
     const int textLeft =
-        rightHand_ ? left - m - GdiTextWidth(font(), text) : reference.width() + 2 * m;
+        rightHand_ ? left - m - TextWidth(font(), text) : reference.width() + 2 * m;
     if (isEnabled()) {
-        GdiTextOut(p, textLeft, top, text, pressed_ ? hookColor_ : fontColor_);
+        TextOut(p, textLeft, top, text, pressed_ ? hookColor_ : fontColor_);
     } else {
-        GdiTextOut(p, textLeft, top, text, clWindow);
-        GdiTextOut(p, textLeft + 1, top + 1, text, clWindow);
-        GdiTextOut(p, textLeft, top, text, clBtnShadow);
+        TextOut(p, textLeft, top, text, clWindow);
+        TextOut(p, textLeft + 1, top + 1, text, clWindow);
+        TextOut(p, textLeft, top, text, clBtnShadow);
     }
 }
 

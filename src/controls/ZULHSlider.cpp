@@ -1,6 +1,7 @@
 #include "controls/ZULHSlider.h"
 
 #include "base/qt/QtBase.h"
+#include "controls/ZULCanvas.h"
 
 #include <QMouseEvent>
 #include <QToolTip>
@@ -112,21 +113,7 @@ void TZULHSlider::PrepareGreyButton() {
         return;
     }
     button_ = button_.convertToFormat(QImage::Format_RGB32);
-    QImage grey = button_;
-    const QRgb key = grey.pixel(0, grey.height() - 1);
-    for (int y = 0; y < grey.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(grey.scanLine(y));
-        for (int x = 0; x < grey.width(); ++x) {
-            if (row[x] == key) {
-                continue;
-            }
-            const int luma =
-                static_cast<int>(0.3 * qRed(row[x]) + 0.59 * qGreen(row[x]) + 0.11 * qBlue(row[x]));
-            const int g = 164 + luma / 8;
-            row[x] = qRgb(g, g, g);
-        }
-    }
-    greyButton_ = grey;
+    greyButton_ = ZULCanvas::GreyImage(button_, 8, 164);
 }
 
 TZULHSlider::Geometry TZULHSlider::TrackGeometry() const {

@@ -88,7 +88,6 @@ private:
     void StorePosition(int value);
     void PaintHorizontal(QPainter& p, const Geometry& g);
     void PaintVertical(QPainter& p, const Geometry& g);
-    void PaintRaisedEdge(QPainter& p, int left, int top, int right, int bottom) const;
 
     int maxValue_ = 10;
     int position_ = 0;

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+using namespace ZULCanvas;
+
 TZULLabel::TZULLabel(QWidget* parent) : QWidget(parent), font_(QStringLiteral("Tahoma"), 8) {
     setFocusPolicy(Qt::NoFocus);
     resize(200, 20);
@@ -152,7 +154,7 @@ void TZULLabel::SetAutoWidth(bool value) {
 }
 
 void TZULLabel::ApplyAutoWidth() {
-    resize(GdiTextWidth(font_, ToQString(caption_)) + GlyphWidth() + 18, height());
+    resize(TextWidth(font_, ToQString(caption_)) + GlyphWidth() + 18, height());
 }
 
 void TZULLabel::CaptionUpdate(const AnsiString& value) {

@@ -6,7 +6,7 @@
 
 #include "base/AnsiString.h"
 #include "base/Colors.h"
-#include "controls/ZULLinesGdi.h"
+#include "controls/ZULCanvas.h"
 #include "controls/ZULLinesSet.h"
 
 #include <QFont>
@@ -124,7 +124,7 @@ private:
     struct Anchor {
         int x;
         int y;
-        TextAlign align;
+        ZULCanvas::TextAlign align;
     };
 
     void CaptionUpdate(const AnsiString& value);
@@ -143,7 +143,7 @@ private:
     void PaintFrame(QPainter& p);
     void DrawGlyph(QPainter& p, int x, int y) const;
     void DrawText(QPainter& p, int x, int y, const QString& text, TColor color,
-                  TextAlign align) const;
+                  ZULCanvas::TextAlign align) const;
 
     TLtype labelTyp_ = ltnormal;
     TLayout layout_ = lycenterleft;

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <array>
 
+using namespace ZULCanvas;
+
 namespace {
 
 struct Neighbour {
@@ -37,12 +39,12 @@ void TZULLabel::BuildEffectPicture() {
     QFont font = font_;
     font.setStyleStrategy(QFont::NoAntialias);
     const QString text = ToQString(caption_);
-    QImage pic(GdiTextWidth(font, text) + 8, GdiTextHeight(font) + 8, QImage::Format_RGB32);
+    QImage pic(TextWidth(font, text) + 8, TextHeight(font) + 8, QImage::Format_RGB32);
     pic.fill(ToQColor(clBtnFace));
     {
         QPainter p(&pic);
         p.setFont(font);
-        GdiTextOut(p, 4, 4, text, clBlack);
+        TextOut(p, 4, 4, text, clBlack);
     }
 
     // The stored bytes of ColorGlow, a system colour's index bytes included.
@@ -73,7 +75,7 @@ void TZULLabel::BuildEffectPicture() {
     }
     QPainter p(&pic);
     p.setFont(font);
-    GdiTextOut(p, 4, 4, text, fontColor_);
+    TextOut(p, 4, 4, text, fontColor_);
     p.end();
     effect_ = pic;
 }
@@ -112,7 +114,7 @@ QString ZULLabelMinimizePath(const QString& path, const QFont& font, int limit) 
     }
     const QString rootEllipsis = sep + QStringLiteral("...") + sep;
     QString result = path;
-    while ((!dir.isEmpty() || !drive.isEmpty()) && GdiTextWidth(font, result) > limit) {
+    while ((!dir.isEmpty() || !drive.isEmpty()) && TextWidth(font, result) > limit) {
         if (dir == rootEllipsis) {
             drive.clear();
             dir = QStringLiteral("...") + sep;

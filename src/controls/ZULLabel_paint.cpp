@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+using namespace ZULCanvas;
+
 namespace {
 
 const QChar kEllipsis(0x2026);
@@ -22,15 +24,15 @@ bool TZULLabel::TooWide() const {
     if (labelTyp_ == ltfile) {
         return false;
     }
-    return GdiTextWidth(font_, DisplayText()) > width() - GlyphWidth() - 12;
+    return TextWidth(font_, DisplayText()) > width() - GlyphWidth() - 12;
 }
 
 TZULLabel::Anchor TZULLabel::TextAnchor() const {
     const int w = width();
     const int h = height();
     const bool tooWide = TooWide();
-    const int textHeight = GdiTextHeight(font_);
-    const int rightX = w - 3 - (showEllipses_ ? GdiTextWidth(font_, EllipsisAndSpace()) + 2 : 0);
+    const int textHeight = TextHeight(font_);
+    const int rightX = w - 3 - (showEllipses_ ? TextWidth(font_, EllipsisAndSpace()) + 2 : 0);
     Anchor a{4, 2, TextAlign::Left};
     switch (layout_) {
     case lylefttop:
@@ -63,9 +65,9 @@ TZULLabel::Anchor TZULLabel::TextAnchor() const {
 void TZULLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(font_);
-    GdiFillRect(p, 0, 0, width(), height(), color_);
+    FillRect(p, 0, 0, width(), height(), color_);
     if (hover_ && colorHoover_ != clNone && labelTyp_ == lthoover) {
-        GdiFillRect(p, 0, 0, width(), height(), colorHoover_);
+        FillRect(p, 0, 0, width(), height(), colorHoover_);
     }
     const Anchor anchor = TextAnchor();
     TColor textColor = hover_ ? colorHooverText_ : fontColor_;
@@ -94,16 +96,16 @@ void TZULLabel::paintEvent(QPaintEvent*) {
 }
 
 void TZULLabel::DrawGlyph(QPainter& p, int x, int y) const {
-    p.drawImage(x, y, GdiTransparentImage(glyph_));
+    p.drawImage(x, y, TransparentImage(glyph_));
 }
 
 void TZULLabel::DrawText(QPainter& p, int x, int y, const QString& text, TColor color,
                          TextAlign align) const {
     if (isEnabled()) {
-        GdiTextOut(p, x, y, text, color, align);
+        TextOut(p, x, y, text, color, align);
     } else {
-        GdiTextOut(p, x + 1, y + 1, text, clWhite, align);
-        GdiTextOut(p, x, y, text, clBtnShadow, align);
+        TextOut(p, x + 1, y + 1, text, clWhite, align);
+        TextOut(p, x, y, text, clBtnShadow, align);
     }
 }
 
@@ -114,7 +116,7 @@ void TZULLabel::PaintTextAndGlyph(QPainter& p, Anchor a, TColor textColor) {
     int x = a.x;
     if (gw > 1) {
         const int gh = glyph_.height();
-        const int gy = a.y - (gh - GdiTextHeight(font_)) / 2;
+        const int gy = a.y - (gh - TextHeight(font_)) / 2;
         switch (layout_) {
         case lylefttop:
         case lycenterleft:
@@ -147,7 +149,7 @@ void TZULLabel::PaintTextAndGlyph(QPainter& p, Anchor a, TColor textColor) {
         const QString full = text;
         for (qsizetype n = 2;; ++n) {
             text = full.left(n) + QStringLiteral("...");
-            if (GdiTextWidth(font_, text) >= limit || n >= full.size()) {
+            if (TextWidth(font_, text) >= limit || n >= full.size()) {
                 break;
             }
         }
@@ -179,7 +181,7 @@ void TZULLabel::PaintFile(QPainter& p, Anchor a, TColor textColor) {
         align = TextAlign::Center;
         break;
     }
-    const int e = GdiTextWidth(font_, EllipsisAndSpace()) + 4;
+    const int e = TextWidth(font_, EllipsisAndSpace()) + 4;
     int g = 0;
     const int gw = GlyphWidth();
     if (gw > 1) {
@@ -191,10 +193,10 @@ void TZULLabel::PaintFile(QPainter& p, Anchor a, TColor textColor) {
     const QString full = DisplayText();
     QString shown = ZULLabelMinimizePath(full, font_, limit);
     bool cut = false;
-    if (GdiTextWidth(font_, shown) > limit && limit > 12) {
+    if (TextWidth(font_, shown) > limit && limit > 12) {
         for (qsizetype n = 1; n <= full.size(); ++n) {
             shown = full.left(n);
-            if (GdiTextWidth(font_, shown) >= limit) {
+            if (TextWidth(font_, shown) >= limit) {
                 break;
             }
         }
@@ -205,11 +207,11 @@ void TZULLabel::PaintFile(QPainter& p, Anchor a, TColor textColor) {
         QFont bold = font_;
         bold.setBold(true);
         p.setFont(bold);
-        GdiTextOut(p, w - e + 2, a.y, QString(kEllipsis), isEnabled() ? textColor : clBtnShadow);
+        TextOut(p, w - e + 2, a.y, QString(kEllipsis), isEnabled() ? textColor : clBtnShadow);
         p.setFont(font_);
         if (showEllipses_ && bevel_ == bfsingle && hover_) {
-            p.setPen(GdiPen(colorEllipsesLine_));
-            GdiLine(p, {w - e - 3, 0}, {w - e - 3, h});
+            p.setPen(Pen(colorEllipsesLine_));
+            Line(p, {w - e - 3, 0}, {w - e - 3, h});
         }
     }
 }
@@ -253,10 +255,10 @@ void TZULLabel::PaintFrame(QPainter& p) {
     const int w = width();
     const int h = height();
     const auto frame = [&](TColor first, TColor second, int bottomEnd) {
-        p.setPen(GdiPen(first));
-        GdiPolyline(p, {{0, h}, {0, 0}, {w, 0}});
-        p.setPen(GdiPen(second));
-        GdiPolyline(p, {{w - 1, 1}, {w - 1, h - 1}, {bottomEnd, h - 1}});
+        p.setPen(Pen(first));
+        Polyline(p, {{0, h}, {0, 0}, {w, 0}});
+        p.setPen(Pen(second));
+        Polyline(p, {{w - 1, 1}, {w - 1, h - 1}, {bottomEnd, h - 1}});
     };
     switch (bevel_) {
     case bfnone:
@@ -271,17 +273,7 @@ void TZULLabel::PaintFrame(QPainter& p) {
         frame(colorSingleBorder_, colorSingleBorder_, 0);
         break;
     }
-    p.setPen(GdiPen(colorBorder_));
-    if (borders_.Contains(blbl_Left)) {
-        GdiLine(p, {0, h}, {0, -1});
-    }
-    if (borders_.Contains(blbl_right)) {
-        GdiLine(p, {w - 1, h}, {w - 1, -1});
-    }
-    if (borders_.Contains(blbl_top)) {
-        GdiLine(p, {0, 0}, {w + 1, 0});
-    }
-    if (borders_.Contains(blbl_bottom)) {
-        GdiLine(p, {0, h - 1}, {w + 1, h - 1});
-    }
+    p.setPen(Pen(colorBorder_));
+    EdgeLines(p, w, h, borders_.Contains(blbl_Left), borders_.Contains(blbl_top),
+              borders_.Contains(blbl_right), borders_.Contains(blbl_bottom));
 }

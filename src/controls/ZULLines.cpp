@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace ZULCanvas;
+
 TZULLines::TZULLines(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     resize(100, 1);
@@ -74,7 +76,7 @@ void TZULLines::paintEvent(QPaintEvent*) {
         pen.setDashPattern({1, 1});
         p.setPen(pen);
     } else {
-        p.setPen(GdiPen(isEnabled() ? linFarbe_ : clBtnShadow, linDicke_, linStyle_));
+        p.setPen(Pen(isEnabled() ? linFarbe_ : clBtnShadow, linDicke_, linStyle_));
     }
     p.setBrush(Qt::NoBrush);
     PaintSides(p);
@@ -108,30 +110,30 @@ void TZULLines::PaintSides(QPainter& p) const {
     const int inset = d > 1 ? 1 : 0;
 
     if (left) {
-        GdiLine(p, {inset, top && topLeft ? r : 0}, {inset, bottom && bottomLeft ? h - r : h});
+        Line(p, {inset, top && topLeft ? r : 0}, {inset, bottom && bottomLeft ? h - r : h});
     }
     if (right) {
         const int x = w - d + inset;
-        GdiLine(p, {x, top && topRight ? r : 0}, {x, bottom && bottomRight ? h - r : h});
+        Line(p, {x, top && topRight ? r : 0}, {x, bottom && bottomRight ? h - r : h});
     }
     if (top) {
-        GdiLine(p, {left && topLeft ? r : 0, inset}, {right && topRight ? w - r : w, inset});
+        Line(p, {left && topLeft ? r : 0, inset}, {right && topRight ? w - r : w, inset});
     }
     if (bottom) {
         const int y = h - d + inset;
-        GdiLine(p, {left && bottomLeft ? r : 0, y}, {right && bottomRight ? w - r : w, y});
+        Line(p, {left && bottomLeft ? r : 0, y}, {right && bottomRight ? w - r : w, y});
     }
     if (linien_.Contains(ltdiagli)) {
-        GdiLine(p, {0, 0}, {w, h});
+        Line(p, {0, 0}, {w, h});
     }
     if (linien_.Contains(ltdiagre)) {
-        GdiLine(p, {0, h - 1}, {w - 1, 0});
+        Line(p, {0, h - 1}, {w - 1, 0});
     }
     if (linien_.Contains(ltMitteVertikal)) {
-        GdiLine(p, {w / 2, 0}, {w / 2, h - 1});
+        Line(p, {w / 2, 0}, {w / 2, h - 1});
     }
     if (linien_.Contains(ltMitteHorizontal)) {
-        GdiLine(p, {0, h / 2}, {w - 1, h / 2});
+        Line(p, {0, h / 2}, {w - 1, h / 2});
     }
 }
 
@@ -177,15 +179,15 @@ void TZULLines::PaintCorners(QPainter& p) const {
     }
     const bool allCut = c.Contains(tec_AllCorners);
     if (allCut || c.Contains(tec_TopLeft)) {
-        GdiLine(p, {r, 0}, {0, r});
+        Line(p, {r, 0}, {0, r});
     }
     if (allCut || c.Contains(tec_TopRight)) {
-        GdiLine(p, {w - r, 0}, {w, r});
+        Line(p, {w - r, 0}, {w, r});
     }
     if (allCut || c.Contains(tec_BottomLeft)) {
-        GdiLine(p, {0, h - r}, {r, h});
+        Line(p, {0, h - r}, {r, h});
     }
     if (allCut || c.Contains(tec_BottomRight)) {
-        GdiLine(p, {w, h - r}, {w - r, h});
+        Line(p, {w, h - r}, {w - r, h});
     }
 }

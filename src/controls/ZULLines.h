@@ -3,7 +3,7 @@
 // rounded or cut corners, and every mouse release reported with its position.
 
 #include "base/Colors.h"
-#include "controls/ZULLinesGdi.h"
+#include "controls/ZULCanvas.h"
 #include "controls/ZULLinesSet.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "controls/ZULNoTXTEdit.h"
 
 #include "base/qt/QtBase.h"
-#include "controls/ZULButtonCanvas.h"
+#include "controls/ZULCanvas.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -46,7 +46,7 @@ void TZULNoTXTEdit::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setClipRect(rect());
-    ZULButtonCanvas::TextOut(painter, font(), clSilver, 2, notextYOffset_, noTextCaption_);
+    ZULCanvas::TextOut(painter, 2, notextYOffset_, noTextCaption_, clSilver);
 }
 
 void TZULNoTXTEdit::keyPressEvent(QKeyEvent* event) {

@@ -1,12 +1,11 @@
 #include "controls/ZULSimpleComboBox.h"
 
 #include "base/qt/QtBase.h"
-#include "controls/ZULButtonCanvas.h"
+#include "controls/ZULCanvas.h"
 
 #include <QAbstractItemView>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -15,7 +14,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 
-using namespace ZULButtonCanvas;
+using namespace ZULCanvas;
 
 namespace {
 
@@ -173,8 +172,8 @@ void TZULSimpleComboBox::DrawItem(QPainter& painter, int index, const QRect& rec
         // The plain owner-drawn look: highlighted when selected, text 2 pixels in.
         const bool selected = (state & odSelected) != 0;
         painter.fillRect(rect, ToQColor(selected ? clHighlight : color_));
-        TextOut(painter, font(), selected ? clHighlightText : fontColor_, rect.left() + 2,
-                rect.top(), itemText(index));
+        TextOut(painter, rect.left() + 2, rect.top(), itemText(index),
+                selected ? clHighlightText : fontColor_);
     }
     painter.restore();
 }
@@ -209,8 +208,8 @@ void TZULSimpleComboBox::PaintFace(QPainter& painter) {
     if (OwnerDrawn()) {
         DrawItem(painter, index, face, odComboBoxEdit | focus);
     } else {
-        TextOut(painter, font(), isEnabled() ? fontColor_ : clGrayText, face.left() + 2,
-                face.top() + (face.height() - QFontMetrics(font()).height()) / 2, currentText());
+        TextOut(painter, face.left() + 2, face.top() + (face.height() - TextHeight(font())) / 2,
+                currentText(), isEnabled() ? fontColor_ : clGrayText);
     }
 }
 
@@ -219,14 +218,13 @@ void TZULSimpleComboBox::PaintFrame(QPainter& painter) const {
     const int H = height();
     const int Bw = ButtonWidth;
     const bool enabled = isEnabled();
-    FrameRect(painter, enabled ? frameColor_ : clBtnShadow, 0, 0, W, H);
-    FrameRect(painter, clWhite, 1, 1, W - 1, H - 1);
+    FrameRect(painter, 0, 0, W, H, enabled ? frameColor_ : clBtnShadow);
+    FrameRect(painter, 1, 1, W - 1, H - 1, clWhite);
     if (currentIndex() == -1 && !noItemText_.isEmpty()) {
-        const int h = QFontMetrics(font()).height();
-        const int y = (H - h) / 2;
-        TextOut(painter, font(), clSilver, y + 1, y, noItemText_);
+        const int y = (H - TextHeight(font())) / 2;
+        TextOut(painter, y + 1, y, noItemText_, clSilver);
     }
-    FillRect(painter, enabled ? color_ : clBtnFace, W - Bw, 1, W - 1, H - 1);
+    FillRect(painter, W - Bw, 1, W - 1, H - 1, enabled ? color_ : clBtnFace);
     int aw = Bw - 12;
     if (aw > 0 && aw % 2 != 0) {
         --aw;
@@ -236,10 +234,9 @@ void TZULSimpleComboBox::PaintFrame(QPainter& painter) const {
     const int Y = (H - ah + 2) / 2;
     const TColor arrow = enabled ? clBlack : clBtnShadow;
     // The down-triangle (X, Y), (X + aw, Y), (X + aw / 2, Y + ah), outline included.
-    for (int row = 0; row <= ah; ++row) {
-        FillRect(painter, arrow, X + row, Y + row, X + aw - row + 1, Y + row + 1);
-    }
-    Polyline(painter, arrow, {{X, Y - 2}, {X + aw + 1, Y - 2}});
+    Arrow(painter, X, Y, aw + 1, false, arrow);
+    painter.setPen(Pen(arrow));
+    Line(painter, {X, Y - 2}, {X + aw + 1, Y - 2});
 }
 
 bool TZULSimpleComboBox::KeyDown(QKeyEvent* event) {

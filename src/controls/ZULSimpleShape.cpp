@@ -1,10 +1,12 @@
 #include "controls/ZULSimpleShape.h"
 
-#include "controls/ZULLinesGdi.h"
+#include "controls/ZULCanvas.h"
 
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+
+using namespace ZULCanvas;
 
 namespace {
 
@@ -53,19 +55,19 @@ void TZULSimpleShape::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const int w = width();
     const int h = height();
-    GdiFillRect(p, 0, 0, w, h, backgroundColor_);
-    p.setPen(GdiPen(borderColor_));
+    FillRect(p, 0, 0, w, h, backgroundColor_);
+    p.setPen(Pen(borderColor_));
     if (borders_.Contains(ssb_top)) {
-        GdiLine(p, {0, 0}, {w, 0});
+        Line(p, {0, 0}, {w, 0});
     }
     if (borders_.Contains(ssb_right)) {
-        GdiLine(p, {w - 1, 0}, {w - 1, h});
+        Line(p, {w - 1, 0}, {w - 1, h});
     }
     if (borders_.Contains(ssb_bottom)) {
-        GdiLine(p, {w - 1, h - 1}, {0, h - 1});
+        Line(p, {w - 1, h - 1}, {0, h - 1});
     }
     if (borders_.Contains(ssb_left)) {
-        GdiLine(p, {0, h}, {0, 0});
+        Line(p, {0, h}, {0, 0});
     }
 }
 

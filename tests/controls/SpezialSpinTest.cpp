@@ -1,6 +1,6 @@
 #include "controls/SpezialSpin.h"
 
-#include "ZULButtonTestSupport.h"
+#include "ControlTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,5 +1,6 @@
 #include "controls/ZULBevelPanel.h"
 
+#include "ControlTestSupport.h"
 #include "base/qt/QtBase.h"
 
 #include <QTest>
@@ -7,15 +8,13 @@
 
 namespace {
 
-QImage Grab(QWidget& w) {
-    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+using testsupport::Grab;
 
 TEST(BevelPanel, DefaultsFrameAllFourSides) {
     TZULBevelPanel panel;
     EXPECT_EQ(panel.size(), QSize(185, 41));
     EXPECT_EQ(panel.BorderWidth(), 0);
-    const QImage img = Grab(panel);
+    const QImage img = Grab(&panel);
     const QRgb grey = qRgb(128, 128, 128);
     const QRgb face = ToQColor(clBtnFace).rgb();
     for (const QPoint pt : {QPoint(0, 20), QPoint(184, 20), QPoint(90, 0), QPoint(90, 40),
@@ -31,7 +30,7 @@ TEST(BevelPanel, TopLineOnly) {
     panel.resize(60, 20);
     panel.SetOuterBorders({bp_top});
     panel.SetCaption("Prozente");
-    const QImage img = Grab(panel);
+    const QImage img = Grab(&panel);
     const QRgb face = ToQColor(clBtnFace).rgb();
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 60; ++x) {
@@ -47,13 +46,13 @@ TEST(BevelPanel, InnerLinesNeedABorderWidth) {
     panel.SetInnerBorders({bp_Left, bp_top, bp_right, bp_bottom});
     panel.SetInnerBorderColor(clRed);
     const QRgb face = ToQColor(clBtnFace).rgb();
-    QImage img = Grab(panel);
+    QImage img = Grab(&panel);
     EXPECT_EQ(img.pixel(0, 0), face);
     EXPECT_EQ(img.pixel(0, 10), face);
 
     // Border width 3: o = 2, d = 17, r = 28.
     panel.SetBorderWidth(3);
-    img = Grab(panel);
+    img = Grab(&panel);
     const QRgb red = qRgb(255, 0, 0);
     EXPECT_EQ(img.pixel(2, 10), red); // left, from (2, 17) up to (2, 3)
     EXPECT_EQ(img.pixel(2, 17), red);
@@ -72,7 +71,7 @@ TEST(BevelPanel, OuterBorderColorIsBorderColor) {
     EXPECT_EQ(panel.BorderColor(), clRed);
     panel.SetBorderColor(clBlue);
     EXPECT_EQ(panel.OuterBorderColor(), clBlue);
-    EXPECT_EQ(Grab(panel).pixel(0, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(Grab(&panel).pixel(0, 10), qRgb(0, 0, 255));
 }
 
 TEST(BevelPanel, PointerEntryAndExitAreReported) {

@@ -1,6 +1,6 @@
 #include "controls/ZULButton.h"
 
-#include "ZULButtonTestSupport.h"
+#include "ControlTestSupport.h"
 
 #include <QDesktopServices>
 #include <QFontMetrics>

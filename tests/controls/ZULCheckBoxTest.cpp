@@ -1,6 +1,6 @@
 #include "controls/ZULCheckBox.h"
 
-#include "ZULLinesTestHost.h"
+#include "ControlTestSupport.h"
 #include "base/qt/QtBase.h"
 
 #include <QFontMetrics>
@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace testsupport;
+
 const QPoint kTick[] = {{9, 3}, {8, 4}, {9, 4}, {3, 5}, {7, 5}, {8, 5}, {2, 6}, {3, 6},
                         {4, 6}, {6, 6}, {7, 6}, {4, 7}, {5, 7}, {6, 7}, {5, 8}};
 
@@ -22,9 +24,6 @@ protected:
         box = new TZULCheckBox(host.get());
     }
 
-    QImage Grab(QWidget* w) const {
-        return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
     QImage Picture(const char* name) const {
         return QImage(QStringLiteral(":/checkbox/%1.png").arg(QLatin1String(name)))
             .convertToFormat(QImage::Format_RGB32);

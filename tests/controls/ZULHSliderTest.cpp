@@ -1,6 +1,6 @@
 #include "controls/ZULHSlider.h"
 
-#include "ZULLinesTestHost.h"
+#include "ControlTestSupport.h"
 #include "base/qt/QtBase.h"
 
 #include <QTest>
@@ -15,7 +15,7 @@ constexpr QRgb kHost = 0xFFFF0000; // red, so white edges and backgrounds stand 
 class SliderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host = MakeColouredHost(kHost);
+        host = testsupport::MakeColouredHost(kHost);
         slider = new TZULHSlider(host.get());
     }
 
@@ -32,7 +32,7 @@ protected:
         slider->SetBackgroundColor(clWindow);
     }
 
-    QImage Grab() const { return GrabOnHost(*host, *slider); }
+    QImage Grab() const { return testsupport::Render(slider); }
 
     std::unique_ptr<QWidget> host;
     TZULHSlider* slider = nullptr;

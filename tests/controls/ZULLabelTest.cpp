@@ -1,5 +1,6 @@
 #include "controls/ZULLabel.h"
 
+#include "ControlTestSupport.h"
 #include "base/qt/QtBase.h"
 
 #include <QDesktopServices>
@@ -31,7 +32,7 @@ protected:
         label->SetColor(clWhite);
     }
 
-    QImage Grab() const { return label->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Grab() const { return testsupport::Grab(label); }
 
     // What the label should show: its background with `text` in the label's font, the cell
     // top at y and the left edge at x.

@@ -1,6 +1,6 @@
 #include "controls/ZULLines.h"
 
-#include "ZULLinesTestHost.h"
+#include "ControlTestSupport.h"
 #include "base/qt/QtBase.h"
 
 #include <QTest>
@@ -16,14 +16,14 @@ constexpr QRgb kHost = 0xFFFFFFFF;
 class LinesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host = MakeColouredHost(kHost);
+        host = testsupport::MakeColouredHost(kHost);
         lines = new TZULLines(host.get());
         lines->SetLinFarbe(clBlack);
     }
 
     // The pixels that differ from the host's background.
     std::set<std::pair<int, int>> Ink() const {
-        const QImage img = GrabOnHost(*host, *lines);
+        const QImage img = testsupport::Render(lines);
         std::set<std::pair<int, int>> ink;
         for (int y = 0; y < img.height(); ++y) {
             for (int x = 0; x < img.width(); ++x) {
@@ -115,12 +115,12 @@ TEST_F(LinesTest, DottedLineKeepsItsColourWhenDisabled) {
     lines->SetLinFarbe(clRed);
     lines->SetLinStyle(psDot);
     lines->setEnabled(false);
-    const QImage img = GrabOnHost(*host, *lines);
+    const QImage img = testsupport::Render(lines);
     for (int x = 0; x < 10; ++x) {
         EXPECT_EQ(img.pixel(x, 0), x % 2 == 0 ? qRgb(255, 0, 0) : kHost) << x;
     }
     lines->SetLinStyle(psSolid);
-    const QImage solid = GrabOnHost(*host, *lines);
+    const QImage solid = testsupport::Render(lines);
     EXPECT_EQ(solid.pixel(1, 0), ToQColor(clBtnShadow).rgb());
 }
 

@@ -1,6 +1,6 @@
 #include "controls/ZULSimpleComboBox.h"
 
-#include "ZULButtonTestSupport.h"
+#include "ControlTestSupport.h"
 #include "controls/ZULNoTXTEdit.h"
 
 #include <QAbstractItemView>

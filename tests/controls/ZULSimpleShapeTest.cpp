@@ -1,5 +1,6 @@
 #include "controls/ZULSimpleShape.h"
 
+#include "ControlTestSupport.h"
 #include "base/qt/QtBase.h"
 
 #include <QMenu>
@@ -27,7 +28,7 @@ TEST(SimpleShape, FillAndBorders) {
     shape.resize(130, 20);
     shape.SetBorderColor(clGray);
     shape.SetBorders({ssb_left, ssb_top, ssb_right, ssb_bottom});
-    QImage img = shape.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage img = testsupport::Grab(&shape);
     const QRgb grey = qRgb(128, 128, 128);
     for (const QPoint pt : {QPoint(0, 0), QPoint(129, 0), QPoint(129, 19), QPoint(0, 19),
                             QPoint(60, 0), QPoint(60, 19), QPoint(0, 10), QPoint(129, 10)}) {
@@ -36,7 +37,7 @@ TEST(SimpleShape, FillAndBorders) {
     EXPECT_EQ(img.pixel(1, 1), qRgb(255, 255, 255));
 
     shape.SetBorders({ssb_bottom});
-    img = shape.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    img = testsupport::Grab(&shape);
     EXPECT_EQ(img.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(img.pixel(129, 19), grey);
     EXPECT_EQ(img.pixel(1, 19), grey);

@@ -24,3 +24,7 @@ std::optional<std::string> ReadStartSwitch(const std::string& folder) {
     }
     throw EStorageError(path, std::generic_category().message(EIO));
 }
+
+void WriteStartSwitch(const std::string& folder, bool singleInstance) {
+    SaveFileAtomically(folder + kStartSwitchFileName, singleInstance ? "y" : "n");
+}

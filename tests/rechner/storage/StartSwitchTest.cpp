@@ -44,6 +44,21 @@ TEST(StartSwitch, ReadsTheFirstCharacterOfTheFile) {
     EXPECT_THROW(ReadStartSwitch(temp.Folder()), EStorageError);
 }
 
+TEST(StartSwitch, WritesOneCharacterWithoutLineEnd) {
+    TTempFolder temp;
+    WriteStartSwitch(temp.Folder(), false);
+    EXPECT_EQ(temp.Read("start.ini"), "n");
+    WriteStartSwitch(temp.Folder(), true);
+    EXPECT_EQ(temp.Read("start.ini"), "y");
+    EXPECT_EQ(ReadStartSwitch(temp.Folder()), std::string("y"));
+
+    // A folder of that name cannot be replaced by the file.
+    std::filesystem::remove(temp.Path() / "start.ini");
+    std::filesystem::create_directories(temp.Path() / "start.ini" / "inside");
+    EXPECT_THROW(WriteStartSwitch(temp.Folder(), false), EStorageError);
+    EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / "start.ini" / "inside"));
+}
+
 TEST(SessionLogName, PadsEveryField) {
     EXPECT_EQ(SessionLogFileName({2024, 3, 7, 9, 5, 0}), "2024-03-07__09-05-00.txt");
     EXPECT_EQ(SessionLogFileName({2025, 12, 31, 23, 59, 59}), "2025-12-31__23-59-59.txt");
