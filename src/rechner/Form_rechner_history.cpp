@@ -1,7 +1,7 @@
 // The input line's drop-down: the history of calculations, drawn by the window, reaching down
 // to the screen's bottom, and a picked line going back into the input line.
 #include "base/qt/QtBase.h"
-#include "controls/ZULButtonCanvas.h"
+#include "controls/ZULCanvas.h"
 #include "controls/ZULLabel.h"
 #include "controls/ZULSimpleComboBox.h"
 #include "rechner/Form_rechner.h"
@@ -48,18 +48,19 @@ void TForm_rechner::Edit1DrawItem(int index, const QRect& rect, unsigned state, 
     const bool marked = (state & (odSelected | odFocused)) != 0;
     canvas.fillRect(rect, ToQColor(marked ? kHistoryRowSelected : clWhite));
     if (row.Kind == HistoryRowKind::Result) {
-        ZULButtonCanvas::TextOut(canvas, font, clBlack, rect.left() + 2, rect.top() + 1,
-                                 ToQString(row.Left));
+        canvas.setFont(font);
+        ZULCanvas::TextOut(canvas, rect.left() + 2, rect.top() + 1, ToQString(row.Left), clBlack);
         QFont note = font;
         note.setPixelSize(HistoryNoteFontSize);
-        ZULButtonCanvas::TextOut(canvas, note, clBlack,
-                                 rect.right() + 1 - HistoryNoteOffsetFromRight, rect.top() + 1,
-                                 ToQString(row.Note));
+        canvas.setFont(note);
+        ZULCanvas::TextOut(canvas, rect.right() + 1 - HistoryNoteOffsetFromRight, rect.top() + 1,
+                           ToQString(row.Note), clBlack);
         return;
     }
     const int h = QFontMetrics(font).height();
-    ZULButtonCanvas::TextOut(canvas, font, clBlack, rect.left() + 2, rect.bottom() + 1 - h,
-                             ToQString(row.Left));
+    canvas.setFont(font);
+    ZULCanvas::TextOut(canvas, rect.left() + 2, rect.bottom() + 1 - h, ToQString(row.Left),
+                       clBlack);
     canvas.setPen(ToQColor(clGray));
     canvas.drawLine(rect.left(), rect.top(), rect.right(), rect.top());
 }

@@ -4,7 +4,7 @@
 #include "controls/SpezialSpin.h"
 #include "controls/ZULBevelPanel.h"
 #include "controls/ZULButton.h"
-#include "controls/ZULButtonCanvas.h"
+#include "controls/ZULCanvas.h"
 #include "controls/ZULCheckBox.h"
 #include "controls/ZULLabel.h"
 #include "controls/ZULNoTXTEdit.h"
@@ -168,7 +168,8 @@ void TForm_rechner::combo_FWReopDrawItem(int index, const QRect& rect, unsigned 
         text = combo_FWReop->itemText(index);
         canvas.fillRect(rect, ToQColor((state & odSelected) != 0 ? kFixedRowSelected : clWhite));
     }
-    ZULButtonCanvas::TextOut(canvas, font, colour, rect.left() + 2, rect.top(), text);
+    canvas.setFont(font);
+    ZULCanvas::TextOut(canvas, rect.left() + 2, rect.top(), text, colour);
     if ((state & odFocused) != 0) {
         QStyleOptionFocusRect focus;
         focus.rect = rect;
