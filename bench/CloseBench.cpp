@@ -70,7 +70,8 @@ int main(int argc, char* argv[]) {
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     QApplication app(argc, argv);
-    MeasureClose();
+    // Memory first, so that nothing of the other measurement is counted.
     MeasureMemory();
+    MeasureClose();
     return 0;
 }

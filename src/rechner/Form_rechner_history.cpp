@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QScreen>
+#include <QStringListModel>
 
 namespace {
 
@@ -25,8 +26,10 @@ void TForm_rechner::SetUpHistoryList() {
                                QPainter& canvas) { Edit1DrawItem(index, rect, state, canvas); };
     Edit1->OnDropDown = [this](QObject*) { Edit1DropDown(); };
     Edit1->OnClick = [this](QObject*) { Edit1Click(); };
-    // Every row has the same height, so a list of any length opens and scrolls without
-    // measuring its rows.
+    // Plain strings: a run of weeks keeps hundreds of thousands of lines, at a fraction of
+    // the memory of full items. Every row has the same height, so a list of any length opens
+    // and scrolls without measuring its rows.
+    Edit1->setModel(new QStringListModel(Edit1));
     if (auto* list = qobject_cast<QListView*>(Edit1->view())) {
         list->setUniformItemSizes(true);
     }
