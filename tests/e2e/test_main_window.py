@@ -3,7 +3,7 @@
 import time
 import unittest
 
-from zcdesk import DesktopTest, wait_until
+from zcdesk import BINARY, DesktopTest, wait_until
 
 # Window coordinates include the 3-pixel frame around the controls.
 FRAME = 3
@@ -11,6 +11,8 @@ XY_BUTTON = (FRAME + 37 + 13, FRAME + 24 + 13)
 FREE_SPOT = (FRAME + 3, FRAME + 35)
 INPUT_LINE = (FRAME + 11, FRAME + 1, 327, 22)
 YELLOW = (255, 255, 0)
+# Another program to switch to: the bare window of the start-up benchmark, built alongside.
+BARE_WINDOW = BINARY.parent / "bench_bare_window"
 # The key left of 1 by its X key code: with the German layout it is the dead '^' key, and only
 # the key code reaches it (the keysym would be typed with another key and AltGr).
 CARET_KEY = "49"
@@ -151,6 +153,22 @@ class MainWindow(DesktopTest):
         # The right edge pulled far to the left stops at 484.
         self.drag(new_x + new_width - 2, y + height // 2, -300)
         wait_until(lambda: self.desk.geometry(self.window)[2] == 484, what="the minimum width")
+
+    def opacity(self):
+        output = self.desk.run(["xprop", "-id", str(self.window),
+                                "_NET_WM_WINDOW_OPACITY"]).stdout
+        return int(output.split("=")[1]) if "=" in output else None
+
+    @unittest.skipUnless(BARE_WINDOW.exists(), "built without the benchmarks")
+    def test_translucent_while_another_program_is_active(self):
+        self.key("2")  # active
+        other = self.desk.start_program(binary=BARE_WINDOW)
+        other_window = self.desk.wait_for_window(other)
+        self.desk.run(["xdotool", "windowactivate", "--sync", str(other_window)])
+        wait_until(lambda: self.opacity() == round(0xFFFFFFFF * 150 / 255),
+                   what="the strip translucent")
+        self.desk.run(["xdotool", "windowactivate", "--sync", str(self.window)])
+        wait_until(lambda: self.opacity() in (None, 0xFFFFFFFF), what="the strip opaque")
 
     def test_floating_point_fault_is_reported_and_the_program_goes_on(self):
         self.type("10")
