@@ -10,7 +10,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # end-to-end tests: a real X server, a window manager, input and clipboard tools
-  xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils poppler-utils python3
+  xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils x11-apps poppler-utils python3
   # fonts the windows ask for (Arial, Courier New, Tahoma, Marlett)
   fonts-liberation2 fonts-wine fonts-dejavu-core
 )

@@ -2,13 +2,12 @@
 // window and the hidden calculation log window.
 #include "FrontWindows.h"
 #include "SingleInstance.h"
+#include "ZephCalcApplication.h"
 #include "perslist/Form_PListe.h"
 #include "rechner/Form_rechner.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    TZephCalcApplication app(argc, argv);
 
     TSingleInstance singleInstance;
     if (singleInstance.Start() == TSingleInstance::TStart::HandedOver) {
@@ -16,8 +15,8 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication::setApplicationDisplayName(QStringLiteral("Taschenrechner by ZUL"));
-    TForm_rechner Form_rechner;
     TForm_PListe Form_PListe;
+    TForm_rechner Form_rechner(Form_PListe);
     singleInstance.OnHandOver = [&Form_rechner] { BringApplicationToFront(Form_rechner); };
     Form_rechner.show();
     return app.exec();

@@ -18,7 +18,7 @@ or directly:
         desk.key(window, "2", "plus", "3", "Return")
         assert desk.clipboard() == "5"
 
-Only the Python standard library and the command-line tools xdotool, xclip, xprop and
+Only the Python standard library and the command-line tools xdotool, xclip, xprop, xwd and
 setxkbmap are used.
 """
 
@@ -26,6 +26,7 @@ import os
 import select
 import shutil
 import signal
+import struct
 import subprocess
 import tempfile
 import time
@@ -202,8 +203,8 @@ class Desktop:
 
     # ---- X tools --------------------------------------------------------------------------------
 
-    def run(self, command, check=True, timeout=20):
-        return subprocess.run(command, env=self.env, capture_output=True, text=True,
+    def run(self, command, check=True, timeout=20, text=True):
+        return subprocess.run(command, env=self.env, capture_output=True, text=text,
                               check=check, timeout=timeout)
 
     def windows(self, program=None, visible=True):
@@ -263,9 +264,65 @@ class Desktop:
         """Asks the window to close, as the window manager's close command does."""
         self.key(window, "alt+F4")
 
+    def geometry(self, window):
+        """(x, y, width, height) of a window on the screen."""
+        output = self.run(["xdotool", "getwindowgeometry", "--shell", str(window)]).stdout
+        values = dict(line.split("=", 1) for line in output.split())
+        return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def click(self, window, x, y, button=1):
+        """Clicks at (x, y) inside the window."""
+        self.run(["xdotool", "mousemove", "--sync", "--window", str(window), str(x), str(y),
+                  "click", str(button)])
+
+    def screenshot(self, window):
+        """The window's pixels as they are on the screen."""
+        return Picture(self.run(["xwd", "-silent", "-id", str(window)], text=False).stdout)
+
+    def wait_for_named_window(self, program, title, timeout=10.0):
+        """A visible window of the program with that title. Qt adds the application's name
+        to the names of all other windows ("Frage..? — Taschenrechner by ZUL")."""
+        def found():
+            return [w for w in self.windows(program)
+                    if self.window_name(w).split(" — ")[0] == title]
+        return wait_until(found, timeout, what=f"a window titled {title!r}")[0]
+
+    def set_clipboard(self, text):
+        """Puts text on the clipboard; xclip keeps serving it in the background."""
+        subprocess.run(["xclip", "-selection", "clipboard"], input=text.encode(), env=self.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
+                       timeout=5)
+
     def clipboard(self):
         result = self.run(["xclip", "-o", "-selection", "clipboard"], check=False, timeout=5)
         return result.stdout if result.returncode == 0 else None
+
+
+class Picture:
+    """A window dump in the X window dump format of a 24-bit true-colour display."""
+
+    def __init__(self, data):
+        fields = struct.unpack(">25I", data[:100])
+        header_size, width, height = fields[0], fields[4], fields[5]
+        self.byte_order, bits_per_pixel, self.bytes_per_line = fields[7], fields[11], fields[12]
+        colours = fields[19]
+        if bits_per_pixel != 32:
+            raise ValueError(f"{bits_per_pixel} bits per pixel are not supported")
+        self.width, self.height = width, height
+        self._pixels = data[header_size + 12 * colours:]
+
+    def pixel(self, x, y):
+        """(red, green, blue) at (x, y)."""
+        offset = y * self.bytes_per_line + 4 * x
+        order = "<" if self.byte_order == 0 else ">"
+        value = struct.unpack(order + "I", self._pixels[offset:offset + 4])[0]
+        return (value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF
+
+    def count(self, colour, box=None):
+        """How many pixels of the colour lie in box (x, y, width, height; all by default)."""
+        x0, y0, w, h = box or (0, 0, self.width, self.height)
+        return sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w)
+                   if self.pixel(x, y) == colour)
 
 
 def _stop(process):

@@ -1,0 +1,59 @@
+// Key press to result shown in the main window with a long history: the Enter key's press and
+// release go to the input line, then the window is painted. Prints the median and the
+// slowest of the runs in milliseconds for several history lengths.
+#include "controls/ZULSimpleComboBox.h"
+#include "perslist/Form_PListe.h"
+#include "rechner/Form_rechner.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 50;
+
+double Milliseconds(QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void Measure(int calculations) {
+    TForm_PListe log;
+    TForm_rechner form(log);
+    form.show();
+    QStringList items;
+    for (int i = 0; i < calculations; ++i) {
+        items << QStringLiteral("%1+%1").arg(i)
+              << QStringLiteral("= %1,00000000000000 [Genauigkeit: 14 Stellen]").arg(2 * i);
+    }
+    form.Edit1->addItems(items);
+    form.Edit1->setCurrentIndex(-1);
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        form.Edit1->setEditText(QStringLiteral("2+3*4"));
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(form.Edit1, Qt::Key_Return);
+        form.repaint();
+        times.push_back(Milliseconds(timer));
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%7d calculations in the history: median %.3f ms, slowest %.3f ms\n", calculations,
+                times[times.size() / 2], times.back());
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    for (const int calculations : {0, 10, 10000, 100000}) {
+        Measure(calculations);
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Start to first shown window: zephcalc against a bare Qt Widgets window of the same build.
+
+Each program is started 10 times on the end-to-end harness's X server (Xvfb with openbox and
+the German layout), each time with a fresh home folder; the time runs from the start of the
+process until its window is mapped. Prints both medians and their ratio.
+
+    python3 bench/startup.py [build folder]     (default: build)
+"""
+
+import statistics
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(REPO / "tests" / "e2e"))
+
+from zcdesk import Desktop  # noqa: E402
+
+RUNS = 10
+
+
+def time_to_window(binary):
+    with Desktop() as desk:
+        start = time.monotonic()
+        program = desk.start_program(binary=binary)
+        while True:
+            found = subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--pid", str(program.pid), "--name", ""],
+                env=desk.env, capture_output=True, text=True)
+            if found.stdout.strip():
+                return time.monotonic() - start
+            if not program.running():
+                raise RuntimeError(f"{binary} ended before showing a window")
+            time.sleep(0.002)
+
+
+def median_ms(binary):
+    times = [time_to_window(binary) for _ in range(RUNS)]
+    return 1000 * statistics.median(times)
+
+
+def main():
+    build = Path(sys.argv[1]) if len(sys.argv) > 1 else REPO / "build"
+    calculator = median_ms(build / "bin" / "zephcalc")
+    bare = median_ms(build / "bin" / "bench_bare_window")
+    print(f"zephcalc:    {calculator:7.1f} ms (median of {RUNS})")
+    print(f"bare window: {bare:7.1f} ms (median of {RUNS})")
+    print(f"ratio:       {calculator / bare:7.2f}")
+
+
+if __name__ == "__main__":
+    main()

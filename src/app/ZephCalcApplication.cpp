@@ -1,0 +1,51 @@
+#include "ZephCalcApplication.h"
+
+#include "base/qt/QtBase.h"
+#include "engine/ZULEval.h"
+#include "rechner/storage/StorageFiles.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QMessageBox>
+
+namespace {
+
+// Tahoma and Marlett come with the Wine fonts, in a folder the font configuration does not
+// scan. Without them the windows are drawn with the nearest font the system has.
+void LoadFonts() {
+    const QString folder = QStringLiteral("/usr/share/wine/fonts/");
+    for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "marlett.ttf"}) {
+        QFontDatabase::addApplicationFont(folder + QLatin1String(file));
+    }
+    // Fixed-width texts stay fixed-width where Lucida Console is missing; the bitmap-only
+    // MS Sans Serif is refused, Tahoma is its outline successor.
+    QFont::insertSubstitution(QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"));
+}
+
+} // namespace
+
+TZephCalcApplication::TZephCalcApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    LoadFonts();
+}
+
+bool TZephCalcApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const EFloatError& fault) {
+        // The calculation is abandoned; everything it would have changed stays as it was.
+        ReportFault(ToQString(fault.what()) + QLatin1Char('.'));
+    } catch (const EStorageError& fault) {
+        ReportFault(
+            QStringLiteral("Die Datei\n%1\nkonnte nicht gelesen werden: %2.")
+                .arg(QString::fromStdString(fault.Path()), QString::fromStdString(fault.Reason())));
+    }
+    return true;
+}
+
+void TZephCalcApplication::ReportFault(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, applicationDisplayName(), text, QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The application object: loads the fonts the windows are drawn with, and reports a fault
+// that escapes an event handler (a floating-point fault of a calculation, a file that
+// cannot be read) in a message box, after which the program goes on.
+
+#include <QApplication>
+
+class TZephCalcApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    TZephCalcApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void ReportFault(const QString& text);
+};

@@ -1,0 +1,102 @@
+// Running a calculation and showing what the core made of its result: the input line, the
+// history pair, the log line, the clipboard or the error panel.
+#include "base/qt/QtBase.h"
+#include "controls/SpezialSpin.h"
+#include "controls/ZULLabel.h"
+#include "controls/ZULSimpleComboBox.h"
+#include "perslist/Form_PListe.h"
+#include "rechner/Form_rechner.h"
+#include "rechner/core/HandleResult.h"
+#include "rechner/core/Panels.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+AnsiString TForm_rechner::InputText() const {
+    return ToAnsi(Edit1->currentText());
+}
+
+void TForm_rechner::SetInputText(const AnsiString& text) {
+    Edit1->setEditText(ToQString(text));
+}
+
+int TForm_rechner::InputCaret() const {
+    return Edit1->lineEdit()->cursorPosition();
+}
+
+void TForm_rechner::SelectInputText(int start, int length) {
+    QLineEdit* edit = Edit1->lineEdit();
+    if (length > 0) {
+        edit->setSelection(start, length);
+    } else {
+        edit->deselect();
+        edit->setCursorPosition(start);
+    }
+}
+
+void TForm_rechner::EnterCalculation() {
+    StoredExpression = CleanInput(InputText());
+    Recalculate();
+}
+
+void TForm_rechner::Recalculate() {
+    // A fault leaves the previous result in place: the copy happens only once it succeeded.
+    EvalResult result;
+    ZULEval1.Evaluate(StoredExpression, result);
+    LastResult = result;
+    HandleResult(InputText(), LastResult, 0, rkPlain);
+}
+
+void TForm_rechner::spin_nachkommaDelayedChange() {
+    Recalculate();
+    RefreshPercentAndFixed();
+}
+
+void TForm_rechner::HandleResult(const AnsiString& expression, const EvalResult& result,
+                                 Extended exponent, ResultKind kind) {
+    CalcPreferences preferences;
+    preferences.CopyResultToClipboard = CopyResultToClipboard;
+    preferences.CopyWithFormula = CopyWithFormula;
+    preferences.NoSelectAfterCalc = NoSelectAfterCalc;
+    preferences.PadDecimalsWithZeros = PadDecimalsWithZeros;
+    ApplyOutcome(::HandleResult(expression, result, exponent, kind, spin_nachkomma->Value(),
+                                preferences, InputText()));
+}
+
+void TForm_rechner::ApplyOutcome(const HandleResultOutcome& outcome) {
+    if (!outcome.Success) {
+        Panel_Error->setText(ToQString(outcome.ErrorMessage));
+        SelectInputText(outcome.Selection.Start, outcome.Selection.Length);
+        Panel_Error->setGeometry(Edit1->x() + 2, Edit1->y() + 2, Edit1->width() - 4,
+                                 Edit1->height() - 4);
+        Panel_Error->show();
+        Panel_Error->raise();
+        // A second error within the second moves the panel but keeps the first time-out.
+        if (!Timer1->isActive()) {
+            Timer1->start();
+        }
+        lbl_przt->SetCaption(PercentPartAfterError);
+        return;
+    }
+    Edit1->insertItem(0, ToQString(outcome.HistoryResultLine));
+    Edit1->insertItem(0, ToQString(outcome.HistoryExpression));
+    // The list's first item must not become the line's text.
+    Edit1->setCurrentIndex(-1);
+    SetInputText(outcome.InputText);
+    RefreshPercentAndFixed();
+    SelectInputText(outcome.Selection.Start, outcome.Selection.Length);
+    Form_PListe.InsertLogLine(outcome.LogLine);
+    Panel_Error->hide();
+    Timer1->stop();
+    if (outcome.ClipboardText) {
+        QGuiApplication::clipboard()->setText(ToQString(*outcome.ClipboardText));
+    }
+}
+
+void TForm_rechner::Timer1Timer() {
+    Timer1->stop();
+    Panel_Error->hide();
+}

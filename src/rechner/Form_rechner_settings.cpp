@@ -1,0 +1,83 @@
+// What the window keeps from one run to the next: read when it is first shown, written when
+// it closes.
+#include "base/qt/QtBase.h"
+#include "controls/SpezialSpin.h"
+#include "controls/ZULButton.h"
+#include "controls/ZULNoTXTEdit.h"
+#include "controls/ZULSimpleComboBox.h"
+#include "rechner/Form_rechner.h"
+#include "rechner/storage/SettingsLoad.h"
+#include "rechner/storage/SettingsStore.h"
+#include "rechner/storage/StorageFolders.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+TSettingsValues TForm_rechner::CurrentSettings() {
+    TSettingsValues values;
+    values.Left = x();
+    values.Top = y();
+    values.Width = width();
+    values.Height = height();
+    values.BigWindow = BigWindow;
+    values.Color = color_;
+    values.UseTransparency = UseTransparency;
+    values.InputFontSize = InputFontSize;
+    values.DecimalPlaces = spin_nachkomma->Value();
+    values.ShowInTaskbar = ShowInTaskbar;
+    values.PercentRate = spin_przt->ValueReal();
+    values.PercentPanel = btn_Percent->Down();
+    values.CopyResultToClipboard = CopyResultToClipboard;
+    values.NoSelectAfterCalc = NoSelectAfterCalc;
+    values.CopyWithFormula = CopyWithFormula;
+    values.FixedValue = ToAnsi(edit_FesterWert->text());
+    values.FixedValueOperation = combo_FWReop->currentIndex();
+    values.PadDecimalsWithZeros = PadDecimalsWithZeros;
+    return values;
+}
+
+void TForm_rechner::ApplySettings(const TSettingsValues& values) {
+    BigWindow = values.BigWindow;
+    btn_MaxMin->SetCaption(values.BigWindow ? QStringLiteral("1") : QStringLiteral("0"));
+    SetColor(values.Color);
+    setGeometry(values.Left, values.Top, values.Width, values.Height);
+    UseTransparency = values.UseTransparency;
+    InputFontSize = values.InputFontSize;
+    spin_nachkomma->SetValue(values.DecimalPlaces);
+    ShowInTaskbar = values.ShowInTaskbar;
+    spin_przt->SetValueReal(static_cast<double>(values.PercentRate));
+    btn_Percent->SetDown(values.PercentPanel);
+    CopyResultToClipboard = values.CopyResultToClipboard;
+    NoSelectAfterCalc = values.NoSelectAfterCalc;
+    CopyWithFormula = values.CopyWithFormula;
+    edit_FesterWert->setText(ToQString(values.FixedValue));
+    combo_FWReop->SetItemIndexNoClick(values.FixedValueOperation);
+    PadDecimalsWithZeros = values.PadDecimalsWithZeros;
+}
+
+void TForm_rechner::LoadSettings() {
+    SettingsLoaded = true;
+    // A file that exists but cannot be opened ends loading here, before anything is applied;
+    // the application reports it.
+    const TStoredSettings stored = LoadSettingsFiles(GetStorageFolder(sfSettings));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const TWindowFacts facts{screen != nullptr ? screen->geometry().width() : width(),
+                             minimumWidth(), Edit1->height()};
+    ApplySettings(ResolveLoadedSettings(CurrentSettings(), stored.Settings, facts));
+    for (const AnsiString& item : stored.History) {
+        Edit1->addItem(ToQString(item));
+    }
+    Edit1->setCurrentIndex(-1);
+    ApplyInputFont();
+    btn_MaxMinClick();
+}
+
+void TForm_rechner::SaveSettings() {
+    std::vector<AnsiString> history;
+    history.reserve(static_cast<std::size_t>(Edit1->count()));
+    for (int i = 0; i < Edit1->count(); ++i) {
+        history.push_back(ToAnsi(Edit1->itemText(i)));
+    }
+    // Too little disk space writes nothing, without a word, as the files stay as they were.
+    SaveSettingsFiles(GetStorageFolder(sfSettings), CurrentSettings(), history);
+}

@@ -1,0 +1,307 @@
+// The window around the calculator: its frame and background, moving and widening it with
+// the mouse, translucency while another program is active, staying on top, the log window
+// that follows it, the sibling program and the close.
+#include "base/qt/QtBase.h"
+#include "controls/ZULButton.h"
+#include "controls/ZULSimpleComboBox.h"
+#include "perslist/Form_PListe.h"
+#include "rechner/Form_rechner.h"
+#include "rechner/storage/HistoryFile.h"
+#include "rechner/storage/SessionLogName.h"
+#include "rechner/storage/StorageFiles.h"
+#include "rechner/storage/StorageFolders.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#ifdef ZC_HAVE_XCB
+#include "rechner/X11Connection.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#endif
+
+namespace {
+
+constexpr int kBorder = 3;
+
+#ifdef Q_OS_WIN
+const char* const kSiblingFile = "qix.exe";
+#else
+const char* const kSiblingFile = "qix";
+#endif
+
+// The grip strip is drawn with its silver left out.
+QImage WithoutSilver(const QImage& picture) {
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb silver = qRgb(192, 192, 192);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == silver) {
+                line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    return image;
+}
+
+TLocalDateTime Now() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return {now.date().year(), now.date().month(),  now.date().day(),
+            now.time().hour(), now.time().minute(), now.time().second()};
+}
+
+} // namespace
+
+void TForm_rechner::HideTaskbarEntry() {
+#ifdef ZC_HAVE_XCB
+    // Window managers read these states when the window is mapped; Qt keeps states it did
+    // not set itself.
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    const auto intern = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+            nullptr);
+        const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return atom;
+    };
+    const xcb_atom_t state = intern("_NET_WM_STATE");
+    const xcb_atom_t skip[] = {intern("_NET_WM_STATE_SKIP_TASKBAR"),
+                               intern("_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(winId()), state,
+                        XCB_ATOM_ATOM, 32, 2, skip);
+    xcb_flush(connection);
+#endif
+}
+
+void TForm_rechner::SetColor(TColor value) {
+    color_ = value;
+    update();
+}
+
+bool TForm_rechner::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        FormActivate();
+    }
+    return QWidget::event(event);
+}
+
+bool TForm_rechner::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return KeyPreview(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::Wheel: {
+        // The wheel changes nothing anywhere in the window, neither the list nor the spin.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget != nullptr && widget->window() == this;
+    }
+    case QEvent::Paint:
+        if (watched == Client) {
+            PaintClient();
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return watched == Client && ClientMouse(event);
+    default:
+        return false;
+    }
+}
+
+void TForm_rechner::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(color_));
+}
+
+void TForm_rechner::PaintClient() {
+    if (grip_.format() != QImage::Format_ARGB32) {
+        grip_ = WithoutSilver(grip_);
+    }
+    QPainter painter(Client);
+    const int rowBottom = btn_pi->y() + btn_pi->height();
+    painter.drawImage(QRect(0, 0, Client->width(), rowBottom), band_);
+    painter.fillRect(QRect(0, rowBottom, Client->width(), Client->height() - rowBottom),
+                     ToQColor(clBtnFace));
+    painter.drawImage(0, 0, grip_);
+}
+
+void TForm_rechner::mousePressEvent(QMouseEvent* event) {
+    ClientMouse(event);
+}
+
+void TForm_rechner::wheelEvent(QWheelEvent* event) {
+    event->accept();
+}
+
+bool TForm_rechner::ClientMouse(QEvent* event) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint global = mouse->globalPosition().toPoint();
+    const QPoint at = Client->mapFromGlobal(global);
+    QWindow* window = windowHandle();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // The sizing zones: the frame and the client's first column at the left, the last
+        // three columns and the frame at the right. Everything else moves the window.
+        if (at.x() <= 0) {
+            window->startSystemResize(Qt::LeftEdge);
+        } else if (at.x() >= Client->width() - kBorder) {
+            window->startSystemResize(Qt::RightEdge);
+        } else {
+            Client->setCursor(Qt::ClosedHandCursor);
+            dragPending_ = true;
+            dragStart_ = global;
+        }
+        return true;
+    case QEvent::MouseMove:
+        // The move starts once the pointer has left the press's spot, so a plain click never
+        // leaves the window manager moving the window.
+        if (dragPending_ &&
+            (global - dragStart_).manhattanLength() >= QApplication::startDragDistance()) {
+            dragPending_ = false;
+            window->startSystemMove();
+        } else if (!dragPending_) {
+            Client->setCursor(Qt::OpenHandCursor);
+        }
+        return true;
+    default:
+        dragPending_ = false;
+        return true;
+    }
+}
+
+void TForm_rechner::SetWindowAlpha(QWidget& window, int alpha) {
+    window.setWindowOpacity(alpha / 255.0);
+}
+
+void TForm_rechner::appeventsActivate() {
+    SetWindowAlpha(*this, 255);
+    SetWindowAlpha(Form_PListe, 255);
+}
+
+void TForm_rechner::appeventsDeactivate() {
+    if (UseTransparency) {
+        SetWindowAlpha(*this, TransparencyAlpha);
+        SetWindowAlpha(Form_PListe, TransparencyAlpha);
+    }
+}
+
+void TForm_rechner::FormActivate() {
+    raise();
+    Edit1->setFocus();
+}
+
+void TForm_rechner::Timer2Timer() {
+    // While another program is active, other always-on-top windows must not cover the strip.
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive) {
+        return;
+    }
+    if (!isVisible()) {
+        show();
+    }
+    raise();
+}
+
+void TForm_rechner::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    HandlePositionChanged();
+}
+
+void TForm_rechner::HandlePositionChanged() {
+    if (!SettingsLoaded || !btn_Persitent->Down() || !Form_PListe.isVisible()) {
+        return;
+    }
+    PlaceLogWindow();
+}
+
+void TForm_rechner::PlaceLogWindow() {
+    // The log window lies below the strip, or above it where the screen ends too soon; it
+    // is as wide as the strip.
+    const int frameWidth = Form_PListe.frameGeometry().width() - Form_PListe.width();
+    Form_PListe.resize(width() - frameWidth, Form_PListe.height());
+    const int logHeight = Form_PListe.frameGeometry().height();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen != nullptr ? screen->geometry().height() : 0;
+    const int below = y() + height() + 2;
+    Form_PListe.move(x(), screenHeight < below + logHeight ? y() - logHeight - 2 : below);
+}
+
+void TForm_rechner::btn_PersitentClick() {
+    if (Form_PListe.isVisible()) {
+        btn_Persitent->SetDown(false);
+        Form_PListe.hide();
+        return;
+    }
+    PlaceLogWindow();
+    Form_PListe.setWindowTitle(QStringLiteral("noch nicht gespeichert!"));
+    Form_PListe.show();
+}
+
+void TForm_rechner::btn_QIXClick() {
+    const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kSiblingFile));
+    if (QFileInfo(path).isFile()) {
+        const QString position = QStringLiteral("%1|%2").arg(x()).arg(y() + height() + 4);
+        QProcess::startDetached(path, {position});
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Programm nicht gefunden..."),
+                    QStringLiteral("Das Programm \"Quixwerk\" (qix.exe) wurde\nim Programmpfad "
+                                   "von zephcalc nicht gefunden.\n(") +
+                        folder +
+                        QStringLiteral(")\n\nBitte kopieren Sie die Datei \"qix.exe\" dort "
+                                       "hinein um diese\nAnwendung von hier aus starten zu "
+                                       "können."),
+                    QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+void TForm_rechner::closeEvent(QCloseEvent* event) {
+    // Both files are attempted, each failure is reported, and the program ends anyway.
+    const std::vector<AnsiString> lines = Form_PListe.LogLines();
+    if (!lines.empty()) {
+        const std::string folder = GetStorageFolder(sfLists);
+        ReportingSaveFailure(
+            [&] { SaveFileAtomically(folder + SessionLogFileName(Now()), EncodeHistory(lines)); });
+    }
+    ReportingSaveFailure([this] { SaveSettings(); });
+    Timer2->stop();
+    event->accept();
+    // The log window does not keep the program alive once the strip is closed.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TForm_rechner::ReportingSaveFailure(const std::function<void()>& save) {
+    try {
+        save();
+    } catch (const EStorageError& error) {
+        QMessageBox box(
+            QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+            QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden: %2\n\n"
+                           "Die bisherige Datei bleibt unverändert.")
+                .arg(QString::fromStdString(error.Path()), QString::fromStdString(error.Reason())),
+            QMessageBox::Ok);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.exec();
+    }
+}

@@ -1,0 +1,191 @@
+"""The main window on a real X server with the German keyboard layout, from a first start."""
+
+import time
+import unittest
+
+from zcdesk import BINARY, DesktopTest, wait_until
+
+# Window coordinates include the 3-pixel frame around the controls.
+FRAME = 3
+XY_BUTTON = (FRAME + 37 + 13, FRAME + 24 + 13)
+FREE_SPOT = (FRAME + 3, FRAME + 35)
+INPUT_LINE = (FRAME + 11, FRAME + 1, 327, 22)
+YELLOW = (255, 255, 0)
+# Another program to switch to: the bare window of the start-up benchmark, built alongside.
+BARE_WINDOW = BINARY.parent / "bench_bare_window"
+# The key left of 1 by its X key code: with the German layout it is the dead '^' key, and only
+# the key code reaches it (the keysym would be typed with another key and AltGr).
+CARET_KEY = "49"
+
+
+class MainWindow(DesktopTest):
+    def setUp(self):
+        super().setUp()
+        self.calc = self.desk.start_program()
+        self.window = self.desk.wait_for_window(self.calc)
+
+    def key(self, *keys):
+        self.desk.key(self.window, *keys)
+
+    def type(self, text):
+        self.desk.type(self.window, text)
+
+    def clipboard_after(self, *keys):
+        """The clipboard once the keys have put something new there."""
+        self.desk.set_clipboard("")
+        self.key(*keys)
+        return wait_until(self.desk.clipboard, what="a clipboard text")
+
+    def size(self):
+        return self.desk.geometry(self.window)[2:]
+
+    def test_first_start_place_and_the_heights_of_the_modes(self):
+        self.assertEqual(self.desk.geometry(self.window), (1920 - 484 - 32, 32, 484, 60))
+        self.assertTrue({"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR"}
+                        <= self.desk.window_state(self.window))
+        for key, height in [("F11", 30), ("F11", 115), ("F10", 30), ("F10", 92),
+                            ("F12", 30), ("F12", 60)]:
+            with self.subTest(key=key, height=height):
+                self.key(key)
+                wait_until(lambda: self.size() == (484, height), what=f"height {height}")
+
+    def test_enter_shows_the_selected_result_and_copies_the_formula(self):
+        self.type("2+3*4")
+        self.assertEqual(self.clipboard_after("Return"), "2 + 3\u00d74 = 14,00000000000000")
+        # The whole result is selected: copying takes exactly it.
+        self.assertEqual(self.clipboard_after("ctrl+c"), "14,00000000000000")
+
+    def test_error_panel_appears_over_the_input_line_for_about_a_second(self):
+        self.type("3a")
+        self.key("Return")
+        yellow = wait_until(
+            lambda: self.desk.screenshot(self.window).count(YELLOW, INPUT_LINE) > 1000,
+            timeout=2, what="the yellow error panel")
+        self.assertTrue(yellow)
+        shown = time.monotonic()
+        wait_until(lambda: self.desk.screenshot(self.window).count(YELLOW, INPUT_LINE) == 0,
+                   timeout=3, what="the panel to disappear")
+        self.assertGreater(time.monotonic() - shown, 0.5)
+        # The expression stays, with the letter selected.
+        self.assertEqual(self.clipboard_after("ctrl+c"), "a")
+
+    def test_caret_dead_key_types_at_once(self):
+        self.type("2")
+        self.key(CARET_KEY)
+        self.type("10")
+        self.assertEqual(self.clipboard_after("Return"), "2^10 = 1.024,00000000000000")
+        # The caret goes one place right of where it stood; the '^' goes to the end.
+        self.key("c")
+        self.type("12+3")
+        self.key("Home", "Right", "Right", CARET_KEY)
+        self.assertEqual(self.clipboard_after("shift+Home", "ctrl+c"), "12+")
+        self.assertEqual(self.clipboard_after("End", "shift+Home", "ctrl+c"), "12+3^")
+
+    def test_letter_commands(self):
+        self.type("9")
+        self.assertTrue(self.clipboard_after("w").endswith("= 3,00000000000000"))
+        self.key("c")
+        self.type("5+5")
+        self.assertEqual(self.clipboard_after("m"), "5 + 5 = 10,00000000000000")
+        self.key("c", "r")
+        self.assertEqual(self.clipboard_after("Return"),
+                         "10,00000000000000 = 10,00000000000000")
+        self.key("c", "p")
+        self.assertEqual(self.clipboard_after("Return"),
+                         "3,14159265358979 = 3,14159265358979")
+
+    def test_brackets_and_the_page_keys(self):
+        self.type("3+4*2")
+        self.key("shift+Left", "shift+Left", "shift+Left", "F8")
+        self.assertEqual(self.clipboard_after("Return"), "3 + (4\u00d72) = 11,00000000000000")
+        # The decimals change recalculates at once, starting from the shown result.
+        self.assertEqual(self.clipboard_after("Next"), "11,00000000000000 = 11,0000000000000")
+        self.assertEqual(self.clipboard_after("Prior"), "11,0000000000000 = 11,00000000000000")
+
+    def test_power_button_asks_for_the_exponent(self):
+        for _ in range(12):
+            self.key("Next")
+        self.key("c")
+        self.type("2+7")
+        self.desk.click(self.window, *XY_BUTTON)
+        question = self.desk.wait_for_named_window(self.calc, "Frage..?")
+        self.desk.key(question, "ctrl+a", "2")
+        self.desk.set_clipboard("")
+        self.desk.key(question, "Return")
+        self.assertEqual(wait_until(self.desk.clipboard, what="the power"), "(2 + 7)^2 = 81,00")
+
+    def test_dragging_a_free_spot_moves_the_window(self):
+        x, y, _, _ = self.desk.geometry(self.window)
+        self.desk.run(["xdotool", "windowactivate", "--sync", str(self.window)])
+        self.desk.run(["xdotool", "mousemove", "--sync", "--window", str(self.window),
+                       *map(str, FREE_SPOT), "mousedown", "1"])
+        for step in range(1, 11):
+            self.desk.run(["xdotool", "mousemove", "--sync", str(x + FREE_SPOT[0] - 30 * step),
+                           str(y + FREE_SPOT[1] + 20 * step)])
+        self.desk.run(["xdotool", "mouseup", "1"])
+        moved = wait_until(lambda: self.desk.geometry(self.window)[:2] != (x, y),
+                           what="the window to move")
+        self.assertTrue(moved)
+        new_x, new_y, _, _ = self.desk.geometry(self.window)
+        # The window manager follows the pointer from the step that passed the drag threshold.
+        self.assertAlmostEqual(new_x, x - 285, delta=20)
+        self.assertAlmostEqual(new_y, y + 190, delta=20)
+
+    def drag(self, start_x, y, dx):
+        """Presses at (start_x, y) on the screen and moves the pointer by dx in five steps."""
+        self.desk.run(["xdotool", "mousemove", "--sync", str(start_x), str(y), "mousedown", "1"])
+        time.sleep(0.2)
+        for step in range(1, 6):
+            self.desk.run(["xdotool", "mousemove", "--sync", str(start_x + dx * step // 5),
+                           str(y)])
+            time.sleep(0.05)
+        self.desk.run(["xdotool", "mouseup", "1"])
+
+    def test_edges_widen_the_window_down_to_its_minimum_width(self):
+        self.desk.run(["xdotool", "windowactivate", "--sync", str(self.window)])
+        x, y, width, height = self.desk.geometry(self.window)
+        # The frame at the left edge widens the window to the left; its right edge stays.
+        self.drag(x + 1, y + height // 2, -100)
+        wait_until(lambda: self.desk.geometry(self.window)[2] > width, what="a wider window")
+        new_x, _, new_width, new_height = self.desk.geometry(self.window)
+        self.assertEqual(new_x + new_width, x + width)
+        self.assertEqual(new_height, height)
+        # The right edge pulled far to the left stops at 484.
+        self.drag(new_x + new_width - 2, y + height // 2, -300)
+        wait_until(lambda: self.desk.geometry(self.window)[2] == 484, what="the minimum width")
+
+    def opacity(self):
+        output = self.desk.run(["xprop", "-id", str(self.window),
+                                "_NET_WM_WINDOW_OPACITY"]).stdout
+        return int(output.split("=")[1]) if "=" in output else None
+
+    @unittest.skipUnless(BARE_WINDOW.exists(), "built without the benchmarks")
+    def test_translucent_while_another_program_is_active(self):
+        self.key("2")  # active
+        other = self.desk.start_program(binary=BARE_WINDOW)
+        other_window = self.desk.wait_for_window(other)
+        self.desk.run(["xdotool", "windowactivate", "--sync", str(other_window)])
+        wait_until(lambda: self.opacity() == round(0xFFFFFFFF * 150 / 255),
+                   what="the strip translucent")
+        self.desk.run(["xdotool", "windowactivate", "--sync", str(self.window)])
+        wait_until(lambda: self.opacity() in (None, 0xFFFFFFFF), what="the strip opaque")
+
+    def test_floating_point_fault_is_reported_and_the_program_goes_on(self):
+        self.type("10")
+        self.key(CARET_KEY)
+        self.type("5000")
+        self.key("Return")
+        wait_until(lambda: len(self.desk.windows(self.calc)) == 2, timeout=15,
+                   what="the message box")
+        box = next(w for w in self.desk.windows(self.calc) if w != self.window)
+        self.assertEqual(self.desk.window_name(box), "Taschenrechner by ZUL")
+        self.desk.key(box, "Return")
+        wait_until(lambda: self.desk.windows(self.calc) == [self.window], what="the box closed")
+        self.assertTrue(self.calc.running())
+        self.key("c")
+        self.type("1+1")
+        self.assertEqual(self.clipboard_after("Return"), "1 + 1 = 2,00000000000000")
+
+
+if __name__ == "__main__":
+    unittest.main()
