@@ -3,6 +3,7 @@
 #include "FrontWindows.h"
 #include "SingleInstance.h"
 #include "ZephCalcApplication.h"
+#include "infohelp/ProgramIcon.h"
 #include "perslist/Form_PListe.h"
 #include "rechner/Form_rechner.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication::setApplicationDisplayName(QStringLiteral("Taschenrechner by ZUL"));
+    QApplication::setWindowIcon(ProgramIcon());
     TForm_PListe Form_PListe;
     TForm_rechner Form_rechner(Form_PListe);
     singleInstance.OnHandOver = [&Form_rechner] { BringApplicationToFront(Form_rechner); };

@@ -179,6 +179,7 @@ public:
     void HandlePositionChanged();
     void btn_PersitentClick();
     void btn_QIXClick();
+    void btn_infoClick();
 
     // Settings and history files (Form_rechner_settings.cpp).
     void LoadSettings();

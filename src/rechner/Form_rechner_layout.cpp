@@ -112,6 +112,7 @@ void TForm_rechner::CreateControls() {
     btn_fontsmaller->OnClick = [this](QObject*) { btn_fontsmallerClick(); };
     btn_MaxMin->OnClick = [this](QObject*) { btn_MaxMinClick(); };
     btn_close->OnClick = [this](QObject*) { close(); };
+    btn_info->OnClick = [this](QObject*) { btn_infoClick(); };
 
     Panel_Error = new QLabel(Client);
     Panel_Error->setGeometry(220, 2, 134, 16);

@@ -4,9 +4,10 @@
 #include "base/qt/QtBase.h"
 #include "controls/ZULButton.h"
 #include "controls/ZULSimpleComboBox.h"
+#include "infohelp/Form_IH.h"
 #include "perslist/Form_PListe.h"
 #include "rechner/Form_rechner.h"
-#include "rechner/storage/HistoryFile.h"
+#include "rechner/storage/CalculationLogFile.h"
 #include "rechner/storage/SessionLogName.h"
 #include "rechner/storage/StorageFiles.h"
 #include "rechner/storage/StorageFolders.h"
@@ -251,8 +252,27 @@ void TForm_rechner::btn_PersitentClick() {
         return;
     }
     PlaceLogWindow();
-    Form_PListe.setWindowTitle(QStringLiteral("noch nicht gespeichert!"));
+    Form_PListe.ShowNotSavedCaption();
     Form_PListe.show();
+}
+
+void TForm_rechner::btn_infoClick() {
+    TInfoPreferences preferences{UseTransparency,       TransparencyAlpha, ShowInTaskbar,
+                                 CopyResultToClipboard, CopyWithFormula,   NoSelectAfterCalc,
+                                 PadDecimalsWithZeros};
+    ShowInfoWindow(this, preferences, [this](TColor colour) {
+        SetColor(colour);
+        hide();
+        show();
+    });
+    UseTransparency = preferences.UseTransparency;
+    TransparencyAlpha = preferences.TransparencyAlpha;
+    ShowInTaskbar = preferences.ShowInTaskbar;
+    CopyResultToClipboard = preferences.CopyResultToClipboard;
+    CopyWithFormula = preferences.CopyWithFormula;
+    NoSelectAfterCalc = preferences.NoSelectAfterCalc;
+    PadDecimalsWithZeros = preferences.PadDecimalsWithZeros;
+    Recalculate();
 }
 
 void TForm_rechner::btn_QIXClick() {
@@ -282,7 +302,7 @@ void TForm_rechner::closeEvent(QCloseEvent* event) {
     if (!lines.empty()) {
         const std::string folder = GetStorageFolder(sfLists);
         ReportingSaveFailure(
-            [&] { SaveFileAtomically(folder + SessionLogFileName(Now()), EncodeHistory(lines)); });
+            [&] { SaveCalculationLog(folder + SessionLogFileName(Now()), lines); });
     }
     ReportingSaveFailure([this] { SaveSettings(); });
     Timer2->stop();
