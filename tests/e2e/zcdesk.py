@@ -271,8 +271,9 @@ class Desktop:
         return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
     def click(self, window, x, y, button=1):
-        """Clicks at (x, y) inside the window."""
-        self.run(["xdotool", "mousemove", "--sync", "--window", str(window), str(x), str(y),
+        """Clicks at (x, y) inside the window. The X server handles the pointer move before
+        the click; waiting for the move (--sync) would hang when the pointer is there already."""
+        self.run(["xdotool", "mousemove", "--window", str(window), str(x), str(y),
                   "click", str(button)])
 
     def screenshot(self, window):

@@ -1,0 +1,85 @@
+"""The info window on a real X server: its place, the start switch and a preference that changes
+how the main window shows results, from a first start."""
+
+import unittest
+
+from zcdesk import DesktopTest, wait_until
+
+TITLE = "Info's, Hilfe und Einstellungen...."
+# Main window coordinates include the 3-pixel frame around the controls.
+FRAME = 3
+INFO_BUTTON = (FRAME + 394 + 10, FRAME + 1 + 10)
+# Info window client coordinates: a spot on each check box's square and on the close button.
+SINGLE_INSTANCE_BOX = (32 + 7, 371 + 10)
+PAD_WITH_ZEROS_BOX = (15 + 7, 464 + 10)
+DONE_BUTTON = (11 + 182, 498 + 13)
+
+
+class InfoWindow(DesktopTest):
+    def setUp(self):
+        super().setUp()
+        self.calc = self.desk.start_program()
+        self.window = self.desk.wait_for_window(self.calc)
+
+    def clipboard_after(self, window, *keys):
+        """The clipboard once the keys pressed in the window have put something new there."""
+        self.desk.set_clipboard("")
+        self.desk.key(window, *keys)
+        return wait_until(self.desk.clipboard, what="a clipboard text")
+
+    def open_info(self):
+        self.desk.run(["xdotool", "windowactivate", "--sync", str(self.window)])
+        self.desk.click(self.window, *INFO_BUTTON)
+        return self.desk.wait_for_named_window(self.calc, TITLE)
+
+    def frame_top_left(self, window):
+        """The screen position of the window manager's frame around the window. xwininfo
+        gives the client's true place; xdotool counts the offset inside the frame twice."""
+        info = self.desk.run(["xwininfo", "-id", str(window)]).stdout
+        values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        x, y = (int(values[f"Absolute upper-left {axis}"]) for axis in "XY")
+        output = self.desk.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"]).stdout
+        left, _, top, _ = (int(value) for value in output.split("=", 1)[1].split(","))
+        return x - left, y - top
+
+    def start_switch(self):
+        path = self.desk.settings_folder / "start.ini"
+        return path.read_text() if path.exists() else None
+
+    def test_opens_below_the_main_window_and_writes_the_start_switch_at_once(self):
+        main_x, main_y, _, main_height = self.desk.geometry(self.window)
+        info = self.open_info()
+        # Left edges aligned and the whole frame, title bar included, 2 pixels below the strip.
+        wait_until(lambda: self.frame_top_left(info) == (main_x - 2, main_y + main_height + 2),
+                   what=f"the info window's frame at {main_x - 2},{main_y + main_height + 2}")
+        # Without a start switch the box starts ticked: each click stores the new state.
+        for state in ("n", "y", "n"):
+            self.desk.click(info, *SINGLE_INSTANCE_BOX)
+            wait_until(lambda: self.start_switch() == state, timeout=3,
+                       what=f"start.ini to hold {state!r}")
+        self.desk.click(info, *DONE_BUTTON)
+        wait_until(lambda: self.desk.windows(self.calc) == [self.window], what="the info closed")
+        self.assertEqual(self.start_switch(), "n")
+        # Opened again, the box shows the stored state: one click ticks it.
+        info = self.open_info()
+        self.desk.click(info, *SINGLE_INSTANCE_BOX)
+        wait_until(lambda: self.start_switch() == "y", timeout=3, what="start.ini to hold 'y'")
+
+    def test_unticking_zero_padding_recalculates_the_shown_result(self):
+        self.desk.type(self.window, "2+3")
+        self.assertEqual(self.clipboard_after(self.window, "Return"), "2 + 3 = 5,00000000000000")
+        info = self.open_info()
+        self.desk.click(info, *PAD_WITH_ZEROS_BOX)
+        self.desk.set_clipboard("")
+        self.desk.click(info, *DONE_BUTTON)
+        # Closing recalculates the shown result with the changed preference.
+        self.assertEqual(wait_until(self.desk.clipboard, what="the recalculated result"),
+                         "5,00000000000000 = 5")
+        wait_until(lambda: self.desk.windows(self.calc) == [self.window], what="the info closed")
+        self.assertEqual(self.clipboard_after(self.window, "ctrl+a", "ctrl+c"), "5")
+        self.desk.type(self.window, "1+1")
+        self.assertEqual(self.clipboard_after(self.window, "Return"), "1 + 1 = 2")
+
+
+if __name__ == "__main__":
+    unittest.main()
