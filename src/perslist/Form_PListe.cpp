@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QHideEvent>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -219,6 +220,22 @@ void TForm_PListe::cb_ReadonlyChange(QObject*) {
 void TForm_PListe::showEvent(QShowEvent* event) {
     InsertHiddenLines();
     QWidget::showEvent(event);
+    ReportFrameOnce();
+}
+
+void TForm_PListe::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    ReportFrameOnce();
+}
+
+void TForm_PListe::ReportFrameOnce() {
+    if (frameReported_ || !isVisible() || frameGeometry().size() == size()) {
+        return;
+    }
+    frameReported_ = true;
+    if (OnFrameKnown) {
+        OnFrameKnown();
+    }
 }
 
 void TForm_PListe::hideEvent(QHideEvent* event) {

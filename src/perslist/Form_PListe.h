@@ -38,6 +38,11 @@ public:
     // main window releases its log button then. Hiding never destroys the window.
     std::function<void()> OnFormHide;
 
+    // Raised once, the first time the window manager's frame around the shown window is
+    // known. Before that the window's outer size is its bare size, and a place worked out
+    // from it (above the main window) would let the frame cover the main window.
+    std::function<void()> OnFrameKnown;
+
     // Tool bar handlers. btn_openClick asks for a saved log in the lists folder and opens it.
     void btn_openClick(QObject* Sender);
     void btn_explorerClick(QObject* Sender);
@@ -65,6 +70,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateToolBar();
@@ -75,7 +81,9 @@ private:
     void InsertHiddenLines();
     void SetLogLines(const std::vector<AnsiString>& lines);
     void ShowProblem(const QString& title, const QString& text);
+    void ReportFrameOnce();
 
     // Calculations made while the window was hidden, oldest first; they stand above the text.
     std::vector<AnsiString> hiddenLines_;
+    bool frameReported_ = false;
 };

@@ -189,6 +189,7 @@ void TForm_rechner::CreateButtonRow() {
     btn_Festwert->OnClick = [this](QObject*) { btn_FestwertClick(); };
     btn_QIX->OnClick = [this](QObject*) { btn_QIXClick(); };
     Form_PListe.OnFormHide = [this] { btn_Persitent->SetDown(false); };
+    Form_PListe.OnFrameKnown = [this] { PlaceLogWindow(); };
 
     struct Line {
         TZULLines*& line;

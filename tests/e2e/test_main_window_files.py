@@ -10,20 +10,24 @@ CLOSE_BUTTON = (FRAME + 454 + 10, FRAME + 2 + 10)
 IDENTIFICATION = b"ZephCalc-V1.96_by_ZUL_https://zephcalc.example"
 
 
-def first_start_settings(left=1404, top=32):
-    """prg.def after a first start closed at once in the big window, value by value."""
+def first_start_settings(left=1404, top=32, width=484, big=True, decimals=14, percent=False,
+                         fixed_value=b"", fixed_operation=0):
+    """prg.def after a first start closed at once in the big window, value by value; the
+    keywords give other stored states."""
     def small(value):
         return b"\x02" + struct.pack("<b", value) if -128 <= value <= 127 else \
             b"\x03" + struct.pack("<h", value)
     return b"".join([
         b"\x06" + bytes([len(IDENTIFICATION)]) + IDENTIFICATION,
-        small(left), small(top), small(484), small(60),
-        b"\x09",                                  # big window
+        small(left), small(top), small(width), small(60),
+        b"\x09" if big else b"\x08",              # big window
         b"\x03\xff\x45",                          # frame colour 0x0045FF
-        b"\x09", small(12), small(14), b"\x08",   # transparency, font, decimals, taskbar
+        b"\x09", small(12), small(decimals), b"\x08",  # transparency, font, decimals, taskbar
         b"\x05" + bytes.fromhex("00000000000000980340"),  # rate 19
-        b"\x08", b"\x09", b"\x08", b"\x09",       # percent panel, copy, no selection, formula
-        b"\x06\x00", small(0), b"\x09",           # fixed value, its operation, zero padding
+        b"\x09" if percent else b"\x08",          # percent panel
+        b"\x09", b"\x08", b"\x09",                # copy, no selection, formula
+        b"\x06" + bytes([len(fixed_value)]) + fixed_value, small(fixed_operation),
+        b"\x09",                                  # zero padding
     ])
 
 

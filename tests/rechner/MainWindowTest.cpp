@@ -305,7 +305,8 @@ TEST_F(MainWindow, LogWindowOpensBelowOrAboveAndFollows) {
     ASSERT_TRUE(log->isVisible());
     EXPECT_EQ(log->windowTitle(), QStringLiteral("noch nicht gespeichert!"));
     EXPECT_EQ(log->frameGeometry().topLeft(), QPoint(50, 40 + 60 + 2));
-    EXPECT_EQ(log->width(), form->width());
+    // The frame, once the window manager has put one around the window, is as wide as the strip.
+    EXPECT_EQ(log->frameGeometry().width(), form->width());
     // Near the screen's bottom it goes above.
     const int top = screenHeight - 100;
     form->move(70, top);
