@@ -199,6 +199,8 @@ protected:
 private:
     // Creation (Form_rechner_layout.cpp).
     void CreateControls();
+    // The look both spin controls share: centred text, a one-pixel grey frame, black arrows.
+    static void ApplySpinDesign(TSpezialSpin* spin, TColor colour);
     void CreateButtonRow();
     TZULButton* NewButton(QWidget* parent, const char* glyph, int left, int top, int width,
                           int height, int tag);

@@ -82,6 +82,18 @@ TZULButton* TForm_rechner::NewButton(QWidget* parent, const char* glyph, int lef
     return button;
 }
 
+void TForm_rechner::ApplySpinDesign(TSpezialSpin* spin, TColor colour) {
+    spin->SetMarginTop(0);
+    spin->SetTextCenter(true);
+    spin->SetColor(colour);
+    spin->SetBorderWidth(1);
+    spin->SetBorderColWidth1(clGray);
+    spin->SetArrowSize(9);
+    spin->SetArrowColor(clBlack);
+    spin->SetTextSpacing(0);
+    spin->SetEditorColor(clBlack);
+}
+
 void TForm_rechner::CreateControls() {
     Client = new QWidget(this);
     Client->setGeometry(kBorder, kBorder, kDesignClientWidth, 22);
@@ -98,6 +110,8 @@ void TForm_rechner::CreateControls() {
     spin_nachkomma->SetMaxValue(MaxDecimals);
     spin_nachkomma->SetValue(MaxDecimals);
     spin_nachkomma->SetChangeDelay(1000);
+    spin_nachkomma->SetEditorEnabled(false);
+    ApplySpinDesign(spin_nachkomma, clWhite);
     spin_nachkomma->OnDelayedChange = [this](QObject*) { spin_nachkommaDelayedChange(); };
     SetUpHistoryList();
 

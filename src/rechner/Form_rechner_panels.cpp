@@ -53,14 +53,15 @@ void CopyCaption(const TZULLabel* label) {
 
 void TForm_rechner::CreatePanelControls() {
     QWidget* p = panel_Prozente;
-    Label1 = NewText(p, "Prozent", QRect(2, 8, 50, 20), Qt::AlignRight);
+    Label1 = NewText(p, "Prozent", QRect(2, 8, 46, 20), Qt::AlignRight);
     spin_przt = new TSpezialSpin(p);
-    spin_przt->setGeometry(56, 8, 64, 20);
+    spin_przt->setGeometry(50, 5, 68, 20);
     spin_przt->SetNachkommaStellen(2);
     spin_przt->SetMinValue(0.01);
     spin_przt->SetMaxValue(1e9);
     spin_przt->SetValueReal(19);
     spin_przt->SetChangeDelay(1000);
+    ApplySpinDesign(spin_przt, clBtnFace);
     spin_przt->OnDelayedChange = [this](QObject*) { spin_prztDelayedChange(); };
     Label2 = NewText(p, "% (", QRect(122, 8, 22, 20), Qt::AlignLeft);
     cb_include = new TZULCheckBox(p);

@@ -327,4 +327,26 @@ TEST_F(MainWindow, FrameBandAndButtonFaceArePainted) {
     EXPECT_EQ(picture.pixel(3 + 450, 3 + 80), QColor(ToQColor(clBtnFace)).rgb());
 }
 
+TEST_F(MainWindow, SpinControlsWearTheirDesignColours) {
+    struct Pixel {
+        const char* where;
+        QWidget* spin;
+        QPoint at;
+        QRgb rgb;
+    };
+    form->btn_Percent->Click();
+    const QRgb face = QColor(ToQColor(clBtnFace)).rgb();
+    const Pixel pixels[] = {
+        {"decimals: white interior", form->spin_nachkomma, {2, 18}, qRgb(255, 255, 255)},
+        {"decimals: grey frame", form->spin_nachkomma, {0, 5}, qRgb(128, 128, 128)},
+        {"decimals: up button face", form->spin_nachkomma, {37, 2}, face},
+        {"rate: white interior", form->spin_przt, {2, 17}, qRgb(255, 255, 255)},
+        {"rate: down button face", form->spin_przt, {55, 14}, face},
+    };
+    for (const Pixel& p : pixels) {
+        SCOPED_TRACE(p.where);
+        EXPECT_EQ(p.spin->grab().toImage().pixel(p.at), p.rgb);
+    }
+}
+
 } // namespace
