@@ -11,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -40,6 +41,11 @@ void Measure(int calculations) {
         QTest::keyClick(form.Edit1, Qt::Key_Return);
         form.repaint();
         times.push_back(Milliseconds(timer));
+    }
+    if (form.Edit1->count() != 2 * (calculations + kRuns)) {
+        // A figure for an Enter that calculated nothing would be worthless.
+        std::fprintf(stderr, "Enter did not add its calculations to the history\n");
+        std::exit(1);
     }
     std::sort(times.begin(), times.end());
     std::printf("%7d calculations in the history: median %.3f ms, slowest %.3f ms\n", calculations,

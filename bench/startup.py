@@ -22,7 +22,18 @@ from zcdesk import Desktop  # noqa: E402
 RUNS = 10
 
 
-def time_to_window(binary):
+SETTLE = 0.5  # seconds between the window being shown and reading the resident memory
+
+
+def resident_kib(pid):
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmRSS:"):
+            return int(line.split()[1])
+    raise RuntimeError(f"no VmRSS for process {pid}")
+
+
+def first_window(binary):
+    """Seconds from the start until the window is mapped, and the resident KiB shortly after."""
     with Desktop() as desk:
         start = time.monotonic()
         program = desk.start_program(binary=binary)
@@ -31,10 +42,16 @@ def time_to_window(binary):
                 ["xdotool", "search", "--onlyvisible", "--pid", str(program.pid), "--name", ""],
                 env=desk.env, capture_output=True, text=True)
             if found.stdout.strip():
-                return time.monotonic() - start
+                shown = time.monotonic() - start
+                time.sleep(SETTLE)
+                return shown, resident_kib(program.pid)
             if not program.running():
                 raise RuntimeError(f"{binary} ended before showing a window")
             time.sleep(0.002)
+
+
+def time_to_window(binary):
+    return first_window(binary)[0]
 
 
 def median_ms(binary):

@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""Runs every measurement of bench/ in one go and writes bench/README.md.
+
+    python3 bench/report.py [build folder]     (default: build)
+
+Needs a Release build of zephcalc, bench_bare_window, bench_key_latency, bench_close and
+bench_engine in the build folder, and the end-to-end harness's tools (Xvfb, openbox, xdotool).
+Takes a few minutes; the test command does not run it.
+"""
+
+import datetime
+import json
+import os
+import platform
+import re
+import statistics
+import subprocess
+import sys
+from pathlib import Path
+
+import startup
+
+REPO = Path(__file__).resolve().parents[1]
+README = REPO / "bench" / "README.md"
+MEMORY_RUNS = 5
+ENGINE_CASES = [
+    ("BM_Short", "2+3*4", 2000.0),
+    ("BM_Example", "( 3,14 * 3,17 * 3,17 ) / 18,125 + 19,25 /,52", None),
+    ("BM_Long255", "255 characters, 40 bracket groups", 50000.0),
+]
+
+
+def run_offscreen(binary, *args):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    done = subprocess.run([str(binary), *args], env=env, capture_output=True, text=True,
+                          check=True, timeout=1800)
+    return done.stdout
+
+
+def figure(pattern, text):
+    found = re.search(pattern, text)
+    if not found:
+        raise RuntimeError(f"no figure matching {pattern!r} in:\n{text}")
+    return float(found.group(1))
+
+
+def start_and_memory(binary):
+    """Median start time (ms) of startup.RUNS starts and median resident MiB of the first few."""
+    runs = [startup.first_window(binary) for _ in range(startup.RUNS)]
+    start_ms = 1000 * statistics.median(shown for shown, _ in runs)
+    resident = statistics.median(kib for _, kib in runs[:MEMORY_RUNS]) / 1024
+    return start_ms, resident
+
+
+def key_latency(build):
+    text = run_offscreen(build / "bin" / "bench_key_latency")
+    return {n: figure(rf"(?m)^\s*{n} calculations in the history: median ([\d.]+) ms", text)
+            for n in (10, 100000)}
+
+
+def close_and_memory(build):
+    text = run_offscreen(build / "bin" / "bench_close")
+    return (figure(r"close with [^:]*: ([\d.]+) ms", text),
+            figure(r"memory after 100 000 calculations: ([\d.]+) MiB", text))
+
+
+def engine(build):
+    # The fastest of the repetitions: the cores are shared, and other work only ever adds time.
+    text = run_offscreen(build / "bin" / "bench_engine", "--benchmark_format=json",
+                         "--benchmark_repetitions=5")
+    scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+    fastest = {}
+    for entry in json.loads(text)["benchmarks"]:
+        if entry.get("run_type") == "iteration":
+            ns = entry["cpu_time"] * scale[entry["time_unit"]]
+            fastest[entry["run_name"]] = min(ns, fastest.get(entry["run_name"], ns))
+    return fastest
+
+
+def cpu_model():
+    for line in Path("/proc/cpuinfo").read_text().splitlines():
+        if line.startswith("model name"):
+            return line.split(":", 1)[1].strip()
+    return platform.processor() or "unknown"
+
+
+def verdict(met):
+    return "met" if met else "**missed**"
+
+
+def table(rows):
+    lines = ["| Measurement | Figure | Target | Met |", "|---|---|---|---|"]
+    lines += [f"| {what} | {value} | {target} | {met} |" for what, value, target, met in rows]
+    return "\n".join(lines)
+
+
+def main():
+    build = Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else REPO / "build"
+    print("start and memory after start ...", flush=True)
+    calc_ms, calc_mib = start_and_memory(build / "bin" / "zephcalc")
+    bare_ms, bare_mib = start_and_memory(build / "bin" / "bench_bare_window")
+    print("Enter to result ...", flush=True)
+    latency = key_latency(build)
+    print("close and memory after a long run ...", flush=True)
+    close_ms, long_mib = close_and_memory(build)
+    print("engine ...", flush=True)
+    evaluation = engine(build)
+
+    start_ratio = calc_ms / bare_ms
+    rows = [
+        ("Start to first shown window",
+         f"{calc_ms:.0f} ms against {bare_ms:.0f} ms: ratio {start_ratio:.2f}",
+         "ratio ≤ 1.3", verdict(start_ratio <= 1.3)),
+        ("Resident memory after start",
+         f"{calc_mib:.1f} MiB against {bare_mib:.1f} MiB: ratio {calc_mib / bare_mib:.2f}",
+         "none set", "—"),
+    ]
+    for n, label in ((10, "10"), (100000, "100 000")):
+        rows.append((f"Enter to result, {label} calculations in the history",
+                     f"{latency[n]:.2f} ms", "< 16 ms (one frame)", verdict(latency[n] < 16)))
+    rows += [
+        ("Close with 100 000 calculations and a 50 000-line log", f"{close_ms:.0f} ms",
+         "< 300 ms", verdict(close_ms < 300)),
+        ("Memory after 100 000 calculations", f"{long_mib:.1f} MiB", "< 100 MiB",
+         verdict(long_mib < 100)),
+    ]
+    for name, expression, target_ns in ENGINE_CASES:
+        ns = evaluation[name]
+        target = f"< {target_ns / 1000:.0f} µs" if target_ns else "none set"
+        met = verdict(ns < target_ns) if target_ns else "—"
+        rows.append((f"Evaluate `{expression}`", f"{ns:,.0f} ns".replace(",", " "), target, met))
+
+    missed = [row[0] for row in rows if row[3] == "**missed**"]
+    text = f"""# Performance report
+
+Written by `python3 bench/report.py` (build: `cmake -S . -B build -G Ninja
+-DCMAKE_BUILD_TYPE=Release && cmake --build build`). It runs every measurement in one go:
+
+- **Start and memory after start** (`startup.py`): `zephcalc` and the bare Qt Widgets window
+  `bench_bare_window` (frameless, always on top, the calculator's size) are each started
+  {startup.RUNS} times under Xvfb with openbox, each time with a fresh home folder. The time runs
+  from the start of the process until its window is mapped (median). VmRSS of the process is
+  read {startup.SETTLE} s after its window is shown (median of the first {MEMORY_RUNS} runs).
+- **Enter to result** (`bench_key_latency`, offscreen): the history holds the given number of
+  calculations (two lines each); Enter's press and release go to the input line, then the
+  window is repainted. Median of 50.
+- **Close and long-run memory** (`bench_close`, offscreen): the close of the main window with
+  100 000 calculations in the history and a 50 000-line log (session log, settings and history
+  written); VmRSS after 100 000 calculations made through the window.
+- **Engine** (`bench_engine`, Google Benchmark): CPU time per `Evaluate`, the fastest of
+  5 repetitions (the cores are shared; other work on them only ever adds time, and the
+  median moved by up to half between runs minutes apart).
+
+Machine: {cpu_model()}, {os.cpu_count()} cores (`nproc`: {len(os.sched_getaffinity(0))}),
+{platform.system()} {platform.release()}. Date: {datetime.date.today().isoformat()}.
+The cores are shared with other work, so single figures vary by some per cent between runs.
+
+{table(rows)}
+
+Targets missed: {", ".join(missed) if missed else "none"}.
+
+Notes: the start figure is the time until the X server maps the window, not until its first
+paint. Both starts take only some tens of milliseconds, so the load of the shared cores (and
+the polling with xdotool) swings their ratio widely from run to run; judge that target from
+several runs on a quiet machine. The memory after start has no target; the calculator holds more than the bare window
+(its controls, pictures and fonts, and the hidden log window). `bench_key_latency` ends with an
+error if an Enter did not add its calculation to the history, so the latency figures always
+include a real calculation and the insertion into the long list.
+"""
+    README.write_text(text, encoding="utf-8")
+    print(text)
+
+
+if __name__ == "__main__":
+    main()
