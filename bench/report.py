@@ -44,12 +44,15 @@ def figure(pattern, text):
     return float(found.group(1))
 
 
-def start_and_memory(binary):
-    """Median start time (ms) of startup.RUNS starts and median resident MiB of the first few."""
-    runs = [startup.first_window(binary) for _ in range(startup.RUNS)]
-    start_ms = 1000 * statistics.median(shown for shown, _ in runs)
-    resident = statistics.median(kib for _, kib in runs[:MEMORY_RUNS]) / 1024
-    return start_ms, resident
+def start_and_memory(programs):
+    """Per program: median start time (ms) of startup.RUNS starts, median resident MiB of the
+    first few; the programs are started in turn."""
+    figures = []
+    for runs in startup.interleaved(programs).values():
+        start_ms = 1000 * statistics.median(shown for shown, _ in runs)
+        resident = statistics.median(kib for _, kib in runs[:MEMORY_RUNS]) / 1024
+        figures.append((start_ms, resident))
+    return figures
 
 
 def key_latency(build):
@@ -97,8 +100,8 @@ def table(rows):
 def main():
     build = Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else REPO / "build"
     print("start and memory after start ...", flush=True)
-    calc_ms, calc_mib = start_and_memory(build / "bin" / "zephcalc")
-    bare_ms, bare_mib = start_and_memory(build / "bin" / "bench_bare_window")
+    (calc_ms, calc_mib), (bare_ms, bare_mib) = start_and_memory(
+        [build / "bin" / "zephcalc", build / "bin" / "bench_bare_window"])
     print("Enter to result ...", flush=True)
     latency = key_latency(build)
     print("close and memory after a long run ...", flush=True)
@@ -138,7 +141,7 @@ Written by `python3 bench/report.py` (build: `cmake -S . -B build -G Ninja
 
 - **Start and memory after start** (`startup.py`): `zephcalc` and the bare Qt Widgets window
   `bench_bare_window` (frameless, always on top, the calculator's size) are each started
-  {startup.RUNS} times under Xvfb with openbox, each time with a fresh home folder. The time runs
+  {startup.RUNS} times, in turn, under Xvfb with openbox, each time with a fresh home folder. The time runs
   from the start of the process until its window is mapped (median). VmRSS of the process is
   read {startup.SETTLE} s after its window is shown (median of the first {MEMORY_RUNS} runs).
 - **Enter to result** (`bench_key_latency`, offscreen): the history holds the given number of

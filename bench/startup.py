@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Start to first shown window: zephcalc against a bare Qt Widgets window of the same build.
 
-Each program is started 10 times on the end-to-end harness's X server (Xvfb with openbox and
+Each program is started 15 times on the end-to-end harness's X server (Xvfb with openbox and
 the German layout), each time with a fresh home folder; the time runs from the start of the
-process until its window is mapped. Prints both medians and their ratio.
+process until its window is mapped. The two programs are started in turn, so a change of load
+on the shared cores during the run hits both alike. Prints both medians and their ratio.
 
     python3 bench/startup.py [build folder]     (default: build)
 """
@@ -19,7 +20,7 @@ sys.path.insert(0, str(REPO / "tests" / "e2e"))
 
 from zcdesk import Desktop  # noqa: E402
 
-RUNS = 10
+RUNS = 15
 
 
 SETTLE = 0.5  # seconds between the window being shown and reading the resident memory
@@ -50,19 +51,21 @@ def first_window(binary):
             time.sleep(0.002)
 
 
-def time_to_window(binary):
-    return first_window(binary)[0]
-
-
-def median_ms(binary):
-    times = [time_to_window(binary) for _ in range(RUNS)]
-    return 1000 * statistics.median(times)
+def interleaved(binaries):
+    """RUNS (seconds to window, resident KiB) pairs per program, the programs started in turn."""
+    runs = {binary: [] for binary in binaries}
+    for _ in range(RUNS):
+        for binary in binaries:
+            runs[binary].append(first_window(binary))
+    return runs
 
 
 def main():
     build = Path(sys.argv[1]) if len(sys.argv) > 1 else REPO / "build"
-    calculator = median_ms(build / "bin" / "zephcalc")
-    bare = median_ms(build / "bin" / "bench_bare_window")
+    programs = [build / "bin" / "zephcalc", build / "bin" / "bench_bare_window"]
+    runs = interleaved(programs)
+    calculator, bare = (1000 * statistics.median(shown for shown, _ in runs[program])
+                        for program in programs)
     print(f"zephcalc:    {calculator:7.1f} ms (median of {RUNS})")
     print(f"bare window: {bare:7.1f} ms (median of {RUNS})")
     print(f"ratio:       {calculator / bare:7.2f}")
