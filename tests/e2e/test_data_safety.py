@@ -48,6 +48,8 @@ DAMAGED_FILES = [
 DAMAGED_LOGS = [
     ("random bytes.txt", GARBAGE[:300], None),
     ("garbage.txt", GARBAGE, None),
+    # Laying out a line this long would freeze the window for hours.
+    ("one line.txt", b"1" * (10 * 1024 * 1024), None),
     # Windows-1252 has no characters for 0x81, 0x8D, 0x8F, 0x90 and 0x9D; with the broken
     # UTF-8 sequences around them the file is still shown, byte for character.
     ("odd bytes.txt", b"\x81\x8d\x8f\x90\x9d|\xc3\x28|\xe2\x82|\xff\xfe\r\nGr\xfc\xdfe\r\n",
