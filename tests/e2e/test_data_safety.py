@@ -272,13 +272,11 @@ class DataSafety(DesktopTest):
         self.calculate("1+2", "3")
         self.desk.click(self.window, *LOG_BUTTON)
         log = self.desk.wait_for_named_window(self.calc, LOG_TITLE)
-        shown = {"title": LOG_TITLE, "lines": self.log_lines(log)}
-        self.assertEqual(shown["lines"][0], "1+2 = 3,00000000000000 [Genauigkeit: 14 Stellen]")
+        shown = (LOG_TITLE, ["1+2 = 3,00000000000000 [Genauigkeit: 14 Stellen]", ""])
+        self.assert_log_shows(log, *shown)
 
         # A folder typed into the file dialog is opened as a folder, never as a log.
-        dialog = self.open_dialog(log)
-        self.desk.type(dialog, "a folder.txt")
-        self.desk.key(dialog, "Return")
+        dialog = self.choose_in_dialog(log, "a folder.txt")
         time.sleep(0.5)
         self.assertIn(dialog, self.desk.windows(self.calc))
         # The first Escape may only close the list that completes the typed name.
@@ -291,28 +289,25 @@ class DataSafety(DesktopTest):
             except TimeoutError:
                 pass
         self.assertNotIn(dialog, self.desk.windows(self.calc))
+        self.assert_log_shows(log, *shown)
 
-        for name, _, lines in [("a folder.txt", None, None)] + DAMAGED_LOGS:
+        for name, _, lines in DAMAGED_LOGS:
             with self.subTest(file=name):
-                if name != "a folder.txt":
-                    dialog = self.open_dialog(log)
-                    self.desk.type(dialog, name)
-                    self.desk.key(dialog, "Return")
-                    wait_until(lambda: dialog not in self.desk.windows(self.calc),
-                               timeout=START_TIMEOUT, what="the dialog closed")
-                    if lines is None:
-                        refusal = wait_until(
-                            lambda: [w for w in self.desk.windows(self.calc)
-                                     if w not in (self.window, log)], what="the refusal")[0]
-                        self.assertEqual(self.desk.window_name(refusal).split(" — ")[0],
-                                         "Textdatei öffnen")
-                        self.desk.key(refusal, "Return")
-                        wait_until(lambda: refusal not in self.desk.windows(self.calc),
-                                   what="the refusal confirmed")
-                    else:
-                        shown = {"title": str(self.desk.lists_folder / name), "lines": lines}
-                self.assertEqual(self.desk.window_name(log).split(" — ")[0], shown["title"])
-                self.assertEqual(self.log_lines(log)[:len(shown["lines"])], shown["lines"])
+                dialog = self.choose_in_dialog(log, name)
+                wait_until(lambda: dialog not in self.desk.windows(self.calc),
+                           what="the dialog closed")
+                if lines is None:
+                    refusal = wait_until(
+                        lambda: [w for w in self.desk.windows(self.calc)
+                                 if w not in (self.window, log)], what="the refusal")[0]
+                    self.assertEqual(self.desk.window_name(refusal).split(" — ")[0],
+                                     "Textdatei öffnen")
+                    self.desk.key(refusal, "Return")
+                    wait_until(lambda: refusal not in self.desk.windows(self.calc),
+                               what="the refusal confirmed")
+                else:
+                    shown = (str(self.desk.lists_folder / name), lines)
+                self.assert_log_shows(log, *shown)
 
         # The window goes on: a new calculation lands above the loaded lines.
         self.calculate("2+2", "4")
@@ -320,9 +315,17 @@ class DataSafety(DesktopTest):
                                                    "Stellen]"] + DAMAGED_LOGS[-1][2])
         self.assertEqual(self.close_answering_reports(), [])
 
-    def open_dialog(self, log):
+    def choose_in_dialog(self, log, name):
+        """Opens the log window's file dialog, types the name and presses Enter."""
         self.desk.click(log, *OPEN_BUTTON)
-        return self.desk.wait_for_named_window(self.calc, "Textdatei öffnen")
+        dialog = self.desk.wait_for_named_window(self.calc, "Textdatei öffnen")
+        self.desk.type(dialog, name)
+        self.desk.key(dialog, "Return")
+        return dialog
+
+    def assert_log_shows(self, log, title, lines):
+        self.assertEqual(self.desk.window_name(log).split(" — ")[0], title)
+        self.assertEqual(self.log_lines(log)[:len(lines)], lines)
 
     def log_lines(self, log):
         self.desk.set_clipboard("")
