@@ -30,6 +30,10 @@ QString RefusalReason(TLogFileCheck check) {
             .arg(kCalculationLogMaxBytes / (1024 * 1024));
     case TLogFileCheck::NotText:
         return QStringLiteral("Die Datei enthält Null-Bytes und ist daher keine Textdatei.");
+    case TLogFileCheck::LineTooLong:
+        return QStringLiteral("Die Datei enthält eine Zeile mit mehr als %1 Zeichen und wird "
+                              "deshalb nicht geladen.")
+            .arg(kCalculationLogMaxLineLength);
     case TLogFileCheck::Text:
         break;
     }

@@ -78,6 +78,7 @@ void TForm_rechner::SaveSettings() {
     for (int i = 0; i < Edit1->count(); ++i) {
         history.push_back(ToAnsi(Edit1->itemText(i)));
     }
-    // Too little disk space writes nothing, without a word, as the files stay as they were.
+    // Too little disk space writes nothing and is reported like any other failure: the user
+    // learns that this run's settings and history were not kept.
     SaveSettingsFiles(GetStorageFolder(sfSettings), CurrentSettings(), history);
 }

@@ -322,6 +322,9 @@ void TForm_rechner::ReportingSaveFailure(const std::function<void()>& save) {
                 .arg(QString::fromStdString(error.Path()), QString::fromStdString(error.Reason())),
             QMessageBox::Ok);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        // The user may want the path elsewhere; Qt copies a message box's text with ctrl+c
+        // only on Windows, so the text itself can be selected and copied.
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         box.exec();
     }
 }

@@ -86,6 +86,8 @@ TEST_F(LogWindowTest, WhatIsNoLogIsRefusedWithTheReason) {
          "keine Textdatei"},
         {"huge", WriteSaved("riesig.txt", QByteArray(16 * 1024 * 1024 + 1, 'x')),
          "größer als 16 MiB"},
+        {"endless line", WriteSaved("zeile.txt", QByteArray(64 * 1024 + 1, '1')),
+         "eine Zeile mit mehr als 65536 Zeichen"},
         {"missing", ListsFolder() + "fehlt.txt", ""},
         {"folder", ListsFolder() + "Ordner.txt", ""},
     };

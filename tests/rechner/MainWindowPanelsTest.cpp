@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -155,6 +156,18 @@ TEST_F(MainWindow, CloseWritesTheSessionLogNewestFirst) {
                                          "2+2 = 4,00000000000000 [Genauigkeit: 14 Stellen]\r\n"
                                          "1+1 = 2,00000000000000 [Genauigkeit: 14 Stellen]\r\n"
                                          "\r\n"));
+}
+
+TEST_F(MainWindow, ALogEmptiedByTheUserWritesNoSessionLog) {
+    Calculate(QStringLiteral("1+1"));
+    log->show();
+    QTest::mouseClick(log->cb_Readonly, Qt::LeftButton);
+    log->Memo1->selectAll();
+    QTest::keyClick(log->Memo1, Qt::Key_Delete);
+    form->close();
+    EXPECT_TRUE(QDir(dataHome.path() + QStringLiteral("/ZephCalc/Letzte Listen"))
+                    .entryList(QDir::Files | QDir::Hidden)
+                    .isEmpty());
 }
 
 TEST_F(MainWindow, FailedSettingsSaveIsReportedAndTheCloseGoesOn) {

@@ -3,9 +3,26 @@
 #include "HistoryFile.h"
 #include "StorageFiles.h"
 
+#include <algorithm>
 #include <limits>
 #include <sstream>
 #include <system_error>
+
+namespace {
+
+// Characters between two line ends (CR or LF) at most.
+std::size_t LongestLine(const std::string& bytes) {
+    std::size_t longest = 0;
+    std::size_t start = 0;
+    while (start <= bytes.size()) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+        longest = std::max(longest, end - start);
+        start = end + 1;
+    }
+    return longest;
+}
+
+} // namespace
 
 void SaveCalculationLog(const std::string& path, const std::vector<AnsiString>& lines) {
     SaveFileAtomically(path, EncodeTextLines(lines));
@@ -30,6 +47,9 @@ TLoadedCalculationLog LoadCalculationLog(const std::string& path) {
     }
     if (bytes.find('\0') != std::string::npos) {
         return {TLogFileCheck::NotText, {}};
+    }
+    if (LongestLine(bytes) > kCalculationLogMaxLineLength) {
+        return {TLogFileCheck::LineTooLong, {}};
     }
     std::istringstream text(std::move(bytes));
     return {TLogFileCheck::Text, ReadTextLines(text, std::numeric_limits<std::size_t>::max())};

@@ -4,6 +4,7 @@
 
 #include "base/AnsiString.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,10 +19,16 @@ void SaveCalculationLog(const std::string& path, const std::vector<AnsiString>& 
 // run produces one (100 000 calculations make about 6 MiB).
 inline constexpr std::uintmax_t kCalculationLogMaxBytes = 16 * 1024 * 1024;
 
+// Nor are files with longer lines: the log window lays out a line without spaces in a time
+// that grows with the square of its length (256 Ki characters take seconds, 10 Mi hours),
+// while a calculation makes a line of a few hundred characters.
+inline constexpr std::size_t kCalculationLogMaxLineLength = 64 * 1024;
+
 enum class TLogFileCheck {
-    Text,     // the lines were read
-    TooLarge, // more than kCalculationLogMaxBytes
-    NotText,  // holds NUL bytes, so it is no text file
+    Text,        // the lines were read
+    TooLarge,    // more than kCalculationLogMaxBytes
+    NotText,     // holds NUL bytes, so it is no text file
+    LineTooLong, // a line of more than kCalculationLogMaxLineLength characters
 };
 
 struct TLoadedCalculationLog {

@@ -4,6 +4,8 @@
 #include "StorageFiles.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <string>
 #include <system_error>
 
 TStoredSettings LoadSettingsFiles(const std::string& folder) {
@@ -19,17 +21,20 @@ TStoredSettings LoadSettingsFiles(const std::string& folder) {
     return stored;
 }
 
-TSaveOutcome SaveSettingsFiles(const std::string& folder, const TSettingsValues& values,
-                               const std::vector<AnsiString>& history) {
+void SaveSettingsFiles(const std::string& folder, const TSettingsValues& values,
+                       const std::vector<AnsiString>& history) {
     if (folder.empty()) {
-        throw EStorageError(folder, std::generic_category().message(ENOENT));
+        throw EStorageError(kSettingsFileName, "the settings folder is not available");
     }
-    if (!EnoughFreeSpace(FreeSpace(folder))) {
-        return TSaveOutcome::TooLittleSpace;
+    const std::int64_t free = FreeSpace(folder);
+    if (!EnoughFreeSpace(free)) {
+        throw EStorageError(folder + kSettingsFileName,
+                            free < 0 ? "the free space of the drive cannot be determined"
+                                     : std::generic_category().message(ENOSPC) + " (" +
+                                           std::to_string(free) + " bytes free)");
     }
     SaveFileAtomically(folder + kSettingsFileName, EncodeSettings(values));
     if (!history.empty()) {
         SaveFileAtomically(folder + kHistoryFileName, EncodeHistory(history));
     }
-    return TSaveOutcome::Saved;
 }

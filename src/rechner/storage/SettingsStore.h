@@ -18,13 +18,10 @@ struct TStoredSettings {
 // that file is damaged. Throws EStorageError when a file exists but cannot be opened.
 TStoredSettings LoadSettingsFiles(const std::string& folder);
 
-enum class TSaveOutcome {
-    Saved,
-    TooLittleSpace, // 4096 bytes or less free (or unknown): nothing was written
-};
-
 // Writes the settings file and, when `history` holds items, the history file. Each file is
-// replaced only once its new content is completely on the disk. Throws EStorageError when
-// the folder is not available or a file cannot be written.
-TSaveOutcome SaveSettingsFiles(const std::string& folder, const TSettingsValues& values,
-                               const std::vector<AnsiString>& history);
+// replaced only once its new content is completely on the disk. With 4096 bytes or less free
+// (or an unknown amount) nothing is written. Throws EStorageError naming the settings file
+// when the folder is not available or too little space is free, and naming the file that
+// failed when a file cannot be written, so the user learns that the run was not kept.
+void SaveSettingsFiles(const std::string& folder, const TSettingsValues& values,
+                       const std::vector<AnsiString>& history);

@@ -95,12 +95,22 @@ TEST(LoadCalculationLog, RefusesHugeAndBinaryFiles) {
         std::string file;
         TLogFileCheck check;
     };
-    const std::string limit(kCalculationLogMaxBytes, 'x');
+    // Lines of the limit's length make up the largest file allowed.
+    const std::string line(kCalculationLogMaxLineLength, 'x');
+    std::string limit;
+    while (limit.size() < kCalculationLogMaxBytes) {
+        limit += line.substr(0, std::min(line.size(), kCalculationLogMaxBytes - limit.size() - 1));
+        limit += '\n';
+    }
     const Case cases[] = {
         {"exactly the limit", limit, TLogFileCheck::Text},
         {"one byte more", limit + "\n", TLogFileCheck::TooLarge},
         {"NUL in the middle", std::string("1+1\r\n\0\x01\x02\r\n", 10), TLogFileCheck::NotText},
         {"NUL at the end", std::string("1+1\r\n\0", 6), TLogFileCheck::NotText},
+        {"longest line allowed", "1\r\n" + line + "\n2", TLogFileCheck::Text},
+        {"one character more", "1\r\n" + line + "x\n2", TLogFileCheck::LineTooLong},
+        {"long last line", "1\r" + line + "x", TLogFileCheck::LineTooLong},
+        {"long first line", line + "x\r\n", TLogFileCheck::LineTooLong},
     };
     TTempFolder temp;
     for (const Case& c : cases) {

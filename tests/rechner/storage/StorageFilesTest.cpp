@@ -68,7 +68,7 @@ TEST(SettingsStore, SavesAndLoadsBothFiles) {
     for (int i = 0; i < 8; ++i) {
         history.push_back("item " + std::to_string(i));
     }
-    EXPECT_EQ(SaveSettingsFiles(temp.Folder(), values, history), TSaveOutcome::Saved);
+    SaveSettingsFiles(temp.Folder(), values, history);
     EXPECT_EQ(temp.Read(kHistoryFileName).size(), EncodeHistory(history).size());
 
     const TStoredSettings stored = LoadSettingsFiles(temp.Folder());
@@ -81,7 +81,7 @@ TEST(SettingsStore, SavesAndLoadsBothFiles) {
 TEST(SettingsStore, AnEmptyHistoryLeavesTheOldHistoryFile) {
     TTempFolder temp;
     temp.Write(kHistoryFileName, "1+1\r\n= 2\r\n");
-    EXPECT_EQ(SaveSettingsFiles(temp.Folder(), TSettingsValues{}, {}), TSaveOutcome::Saved);
+    SaveSettingsFiles(temp.Folder(), TSettingsValues{}, {});
     EXPECT_EQ(temp.Read(kHistoryFileName), "1+1\r\n= 2\r\n");
 }
 
@@ -102,7 +102,24 @@ TEST(SettingsStore, UnusableFoldersAndFilesAreReported) {
     TTempFolder temp;
     fs::create_directory(temp.Path() / kSettingsFileName);
     EXPECT_THROW(LoadSettingsFiles(temp.Folder()), EStorageError);
-    EXPECT_THROW(SaveSettingsFiles(temp.Folder(), TSettingsValues{}, {}), EStorageError);
-    // No settings folder: nothing is written anywhere.
-    EXPECT_THROW(SaveSettingsFiles("", TSettingsValues{}, {"a", "b"}), EStorageError);
+    // Each failed save names the file the user's settings did not reach: a folder in its
+    // place, no settings folder at all (nothing is written anywhere), a folder whose free
+    // space is unknown.
+    const std::string missing = temp.Folder() + "missing/";
+    const struct {
+        std::string folder, named;
+    } cases[] = {{temp.Folder(), temp.Folder() + kSettingsFileName},
+                 {"", kSettingsFileName},
+                 {missing, missing + kSettingsFileName}};
+    for (const auto& c : cases) {
+        try {
+            SaveSettingsFiles(c.folder, TSettingsValues{}, {"a", "b"});
+            ADD_FAILURE() << "no error for " << c.folder;
+        } catch (const EStorageError& error) {
+            EXPECT_EQ(error.Path(), c.named);
+            EXPECT_FALSE(error.Reason().empty());
+        }
+    }
+    EXPECT_FALSE(fs::exists(kHistoryFileName));
+    EXPECT_FALSE(fs::exists(missing));
 }
