@@ -315,12 +315,15 @@ void TForm_rechner::ReportingSaveFailure(const std::function<void()>& save) {
     try {
         save();
     } catch (const EStorageError& error) {
-        QMessageBox box(
-            QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-            QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden: %2\n\n"
-                           "Die bisherige Datei bleibt unverändert.")
-                .arg(QString::fromStdString(error.Path()), QString::fromStdString(error.Reason())),
-            QMessageBox::Ok);
+        const QString path = QString::fromStdString(error.Path());
+        QString text = QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden: %2")
+                           .arg(path, QString::fromStdString(error.Reason()));
+        // A failed save leaves an earlier file as it was; a new file (a session log) had none.
+        if (QFileInfo(path).isFile()) {
+            text += QStringLiteral("\n\nDie bisherige Datei bleibt unverändert.");
+        }
+        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
+                        QMessageBox::Ok);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         // The user may want the path elsewhere; Qt copies a message box's text with ctrl+c
         // only on Windows, so the text itself can be selected and copied.

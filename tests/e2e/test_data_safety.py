@@ -243,6 +243,8 @@ class DataSafety(DesktopTest):
         log_report = [text for text in reports if log_folder in text]
         self.assertEqual(len(log_report), 1, reports)
         self.assertIn("No space left on device", log_report[0])
+        # A session log is a new file: there is no earlier one that could stay as it was.
+        self.assertNotIn("bisherige Datei", log_report[0])
         self.assert_reports_name(reports, [self.desk.settings_folder / SETTINGS],
                                  "No space left on device")
         self.assertEqual(self.saved_files(), old)
