@@ -6,6 +6,7 @@
 #include "controls/ZULBevelPanel.h"
 #include "controls/ZULButton.h"
 #include "controls/ZULLines.h"
+#include "controls/ZULNoTXTEdit.h"
 #include "controls/ZULSimpleComboBox.h"
 #include "perslist/Form_PListe.h"
 
@@ -116,6 +117,32 @@ TEST_F(MainWindow, EnterShowsTheSelectedResultAndRecordsIt) {
               AnsiString("2+3\xD7"
                          "4 = 14,00000000000000 [Genauigkeit: 14 Stellen]"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("2 + 3×4 = 14,00000000000000"));
+}
+
+// A key held down as X11 reports it: the press, then release and press pairs flagged as
+// repeats, then the real release.
+void HoldKey(QWidget* receiver, Qt::Key key, const QString& text, int repeats) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(receiver, &press);
+    for (int i = 0; i < repeats; ++i) {
+        QKeyEvent repeatedRelease(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
+        QApplication::sendEvent(receiver, &repeatedRelease);
+        QKeyEvent repeatedPress(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+        QApplication::sendEvent(receiver, &repeatedPress);
+    }
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(receiver, &release);
+}
+
+TEST_F(MainWindow, HeldKeyUpCommandsActOnceWhenLetGo) {
+    SetText(QStringLiteral("1+1"));
+    HoldKey(form->Edit1, Qt::Key_Return, QStringLiteral("\r"), 3);
+    EXPECT_EQ(form->Edit1->count(), 2);
+    EXPECT_EQ(log->LogLines().size(), 2u); // the one calculation and the empty first line
+    HoldKey(form->edit_FesterWert, Qt::Key_Return, QStringLiteral("\r"), 3);
+    EXPECT_EQ(form->Edit1->count(), 4);
+    HoldKey(form->Edit1, Qt::Key_F11, QString(), 3);
+    EXPECT_EQ(form->height(), 30);
 }
 
 TEST_F(MainWindow, ErrorPanelCoversTheInputLineForASecond) {
