@@ -271,6 +271,7 @@ void AnswerExponent(TForm_rechner& form, std::optional<QString> answer, bool& wa
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Frage..?"));
         EXPECT_EQ(dialog->labelText(), QStringLiteral("Exponent"));
         EXPECT_EQ(dialog->textValue(), QStringLiteral("1"));
+        EXPECT_EQ(dialog->cancelButtonText(), QStringLiteral("Abbrechen"));
         wasDisabled = !form.isEnabled();
         if (answer) {
             dialog->setTextValue(*answer);
