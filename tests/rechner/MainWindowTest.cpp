@@ -242,6 +242,11 @@ TEST_F(MainWindow, PageKeysChangeTheDecimalsAndRecalculateAtOnce) {
     EXPECT_EQ(form->spin_nachkomma->Value(), 0);
     // 2,5 with no decimals rounds half to even.
     EXPECT_EQ(Text(), QStringLiteral("2"));
+    // Pressed in the percent rate, the keys change the decimals and leave the rate alone.
+    form->btn_Percent->Click();
+    QTest::keyClick(form->spin_przt->Editor(), Qt::Key_PageUp);
+    EXPECT_EQ(form->spin_nachkomma->Value(), 1);
+    EXPECT_DOUBLE_EQ(form->spin_przt->ValueReal(), 19);
 }
 
 // The dead '^' key as a platform reports it that does not swallow it.
