@@ -62,16 +62,18 @@ void TForm_rechner::PowerWithDialog() {
     Extended exponent = 0;
     {
         DisabledWhileAsking disabled(*this);
-        bool ok = false;
         // Without a parent, so the disabled window does not disable the question with it.
-        const QString answer = QInputDialog::getText(
-            nullptr, QStringLiteral("Frage..?"), QStringLiteral("Exponent"), QLineEdit::Normal,
-            QStringLiteral("1"), &ok, Qt::Dialog | Qt::WindowStaysOnTopHint);
+        QInputDialog question(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
+        question.setWindowTitle(QStringLiteral("Frage..?"));
+        question.setLabelText(QStringLiteral("Exponent"));
+        question.setTextValue(QStringLiteral("1"));
+        question.setOkButtonText(QStringLiteral("OK"));
+        question.setCancelButtonText(QStringLiteral("Abbrechen"));
         // Cancelling leaves everything as it was: there is nothing to calculate.
-        if (!ok) {
+        if (question.exec() != QDialog::Accepted) {
             return;
         }
-        exponent = ExponentFromDialogText(ToAnsi(answer));
+        exponent = ExponentFromDialogText(ToAnsi(question.textValue()));
         // The clipboard formula takes the exponent from the result's kind, so a recalculation
         // after x^y has nothing stored, as after the other functions.
         StoredExpression.clear();

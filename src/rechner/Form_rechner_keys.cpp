@@ -16,6 +16,10 @@
 #include "rechner/X11Connection.h"
 
 #include <cstdlib>
+// The keyboard extension's header names a field "explicit".
+#define explicit xkb_explicit
+#include <xcb/xkb.h>
+#undef explicit
 #endif
 
 namespace {
@@ -66,6 +70,22 @@ private:
 
     TForm_rechner& form_;
 };
+
+// By default the X server reports a held key as a stream of release and press pairs, and the
+// toolkit can tell a repeat from a new stroke only when the next press has already arrived.
+// Asked for detectable repeats, the server sends the presses alone and one release when the
+// key is let go, so a key-up command acts once however long its key is held.
+void AskForDetectableAutoRepeat(xcb_connection_t* connection) {
+    const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(connection, &xcb_xkb_id);
+    if (xkb == nullptr || !xkb->present) {
+        return;
+    }
+    const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+    std::free(xcb_xkb_per_client_flags_reply(
+        connection,
+        xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0),
+        nullptr));
+}
 #endif
 
 bool IsEnter(int key) {
@@ -79,7 +99,8 @@ void TForm_rechner::InstallKeyFilters() {
     // the window's own commands whichever of its controls has the focus.
     qApp->installEventFilter(this);
 #ifdef ZC_HAVE_XCB
-    if (X11Connection() != nullptr) {
+    if (xcb_connection_t* connection = X11Connection()) {
+        AskForDetectableAutoRepeat(connection);
         caretKeyFilter_ = std::make_unique<CaretKeyFilter>(*this);
         qApp->installNativeEventFilter(caretKeyFilter_.get());
     }
@@ -99,6 +120,12 @@ bool TForm_rechner::KeyPreview(QObject* watched, QKeyEvent* event) {
     }
     int key = event->key();
     const bool lineWithKeys = watched == Edit1 || watched == edit_FesterWert;
+    // The key-up commands (Enter, the size keys) act once, when the key is really let go:
+    // holding Enter must not calculate again and again, nor holding F11 flip the window's
+    // size. Where the platform still reports a repeat's release, it is flagged.
+    if (!press && event->isAutoRepeat() && lineWithKeys) {
+        return true;
+    }
     if (lineWithKeys && IsEnter(key)) {
         // Enter calculates when it is released, and only when it was pressed here too: the
         // release of the Enter that closed a dialog must not calculate once more.

@@ -6,6 +6,7 @@
 #include "controls/ZULBevelPanel.h"
 #include "controls/ZULButton.h"
 #include "controls/ZULLines.h"
+#include "controls/ZULNoTXTEdit.h"
 #include "controls/ZULSimpleComboBox.h"
 #include "perslist/Form_PListe.h"
 
@@ -118,6 +119,32 @@ TEST_F(MainWindow, EnterShowsTheSelectedResultAndRecordsIt) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("2 + 3×4 = 14,00000000000000"));
 }
 
+// A key held down as X11 reports it: the press, then release and press pairs flagged as
+// repeats, then the real release.
+void HoldKey(QWidget* receiver, Qt::Key key, const QString& text, int repeats) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(receiver, &press);
+    for (int i = 0; i < repeats; ++i) {
+        QKeyEvent repeatedRelease(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
+        QApplication::sendEvent(receiver, &repeatedRelease);
+        QKeyEvent repeatedPress(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+        QApplication::sendEvent(receiver, &repeatedPress);
+    }
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(receiver, &release);
+}
+
+TEST_F(MainWindow, HeldKeyUpCommandsActOnceWhenLetGo) {
+    SetText(QStringLiteral("1+1"));
+    HoldKey(form->Edit1, Qt::Key_Return, QStringLiteral("\r"), 3);
+    EXPECT_EQ(form->Edit1->count(), 2);
+    EXPECT_EQ(log->LogLines().size(), 2u); // the one calculation and the empty first line
+    HoldKey(form->edit_FesterWert, Qt::Key_Return, QStringLiteral("\r"), 3);
+    EXPECT_EQ(form->Edit1->count(), 4);
+    HoldKey(form->Edit1, Qt::Key_F11, QString(), 3);
+    EXPECT_EQ(form->height(), 30);
+}
+
 TEST_F(MainWindow, ErrorPanelCoversTheInputLineForASecond) {
     Calculate(QStringLiteral("3a"));
     EXPECT_TRUE(form->Panel_Error->isVisible());
@@ -215,6 +242,11 @@ TEST_F(MainWindow, PageKeysChangeTheDecimalsAndRecalculateAtOnce) {
     EXPECT_EQ(form->spin_nachkomma->Value(), 0);
     // 2,5 with no decimals rounds half to even.
     EXPECT_EQ(Text(), QStringLiteral("2"));
+    // Pressed in the percent rate, the keys change the decimals and leave the rate alone.
+    form->btn_Percent->Click();
+    QTest::keyClick(form->spin_przt->Editor(), Qt::Key_PageUp);
+    EXPECT_EQ(form->spin_nachkomma->Value(), 1);
+    EXPECT_DOUBLE_EQ(form->spin_przt->ValueReal(), 19);
 }
 
 // The dead '^' key as a platform reports it that does not swallow it.
@@ -244,6 +276,7 @@ void AnswerExponent(TForm_rechner& form, std::optional<QString> answer, bool& wa
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Frage..?"));
         EXPECT_EQ(dialog->labelText(), QStringLiteral("Exponent"));
         EXPECT_EQ(dialog->textValue(), QStringLiteral("1"));
+        EXPECT_EQ(dialog->cancelButtonText(), QStringLiteral("Abbrechen"));
         wasDisabled = !form.isEnabled();
         if (answer) {
             dialog->setTextValue(*answer);
