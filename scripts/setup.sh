@@ -13,6 +13,8 @@ packages=(
   xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils x11-apps poppler-utils python3
   # fonts the windows ask for (Arial, Courier New, Tahoma, Marlett)
   fonts-liberation2 fonts-wine fonts-dejavu-core
+  # German texts of Qt's own dialogs (file, print, colour, input)
+  qt6-translations-l10n
 )
 
 missing=()

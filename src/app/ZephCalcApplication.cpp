@@ -6,6 +6,8 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 
 namespace {
@@ -26,8 +28,18 @@ void LoadFonts() {
 
 } // namespace
 
+bool LoadQtGermanTexts(QTranslator& translator) {
+    return translator.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 TZephCalcApplication::TZephCalcApplication(int& argc, char** argv) : QApplication(argc, argv) {
     LoadFonts();
+    // The whole interface speaks German, whatever the system's language: so do the buttons of
+    // Qt's own file, print, colour and input dialogs. Without the translation they stay English.
+    if (LoadQtGermanTexts(qtTexts_)) {
+        installTranslator(&qtTexts_);
+    }
 }
 
 bool TZephCalcApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,9 +1,15 @@
 #pragma once
-// The application object: loads the fonts the windows are drawn with, and reports a fault
+// The application object: loads the fonts the windows are drawn with and the German texts of
+// Qt's own dialogs, and reports a fault
 // that escapes an event handler (a floating-point fault of a calculation, a file that
 // cannot be read) in a message box, after which the program goes on.
 
 #include <QApplication>
+#include <QTranslator>
+
+// Loads the German texts of Qt's own dialogs into the translator; false when the system has
+// no such translation.
+bool LoadQtGermanTexts(QTranslator& translator);
 
 class TZephCalcApplication : public QApplication {
     Q_OBJECT
@@ -15,4 +21,6 @@ public:
 
 private:
     void ReportFault(const QString& text);
+
+    QTranslator qtTexts_;
 };
