@@ -304,6 +304,14 @@ TEST_F(ButtonTest, GlyphAndCaptionPlaces) {
         // The red block lies 4 pixels inside the glyph.
         EXPECT_EQ(FirstPixel(Render(button), clRed), c.glyph + QPoint(4, 4)) << c.pos;
     }
+
+    // Without a caption nothing pushes the glyph up or down: (60 - 0 - 3 - 16) / 2 = 20.
+    button->SetCaption(QString());
+    const std::vector<Case> uncaptioned = {{tp_top, {22, 20 + 3}}, {tp_bottom, {22, 40 - 3 - 16}}};
+    for (const Case& c : uncaptioned) {
+        button->SetCaptionPosition(c.pos);
+        EXPECT_EQ(FirstPixel(Render(button), clRed), c.glyph + QPoint(4, 4)) << c.pos;
+    }
 }
 
 TEST_F(ButtonTest, CaptionHiddenWithTpNoneAndStillWithoutGlyph) {

@@ -1,0 +1,63 @@
+// The buttons of the main window and the log window as a user sees them at rest: each
+// picture whole (nothing pushed out of its button) and in its own colours.
+#include "MainWindowFixture.h"
+#include "controls/ZULButton.h"
+#include "perslist/Form_PListe.h"
+
+#include <QHash>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The most frequent colour of a glyph other than its transparent bottom-left colour, and how
+// often it occurs.
+std::pair<QRgb, int> MainColour(const QImage& glyph) {
+    const QImage img = glyph.convertToFormat(QImage::Format_RGB32);
+    const QRgb key = img.pixel(0, img.height() - 1);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            if (img.pixel(x, y) != key) {
+                ++counts[img.pixel(x, y)];
+            }
+        }
+    }
+    std::pair<QRgb, int> best{0, 0};
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > best.second) {
+            best = {it.key(), it.value()};
+        }
+    }
+    return best;
+}
+
+int Count(const QImage& img, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            n += img.pixel(x, y) == colour ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+void ExpectWholePicturesInColour(const QWidget& window) {
+    for (TZULButton* button : window.findChildren<TZULButton*>()) {
+        if (!button->isEnabled() || button->Glyph().width() < 2) {
+            continue;
+        }
+        const auto [colour, inGlyph] = MainColour(button->Glyph());
+        const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(Count(shown, colour | 0xFF000000u), inGlyph)
+            << "button at " << button->x() << "," << button->y() << " of "
+            << button->parentWidget()->metaObject()->className();
+    }
+}
+
+TEST_F(MainWindow, ButtonPicturesShowWholeAndInColourAtRest) {
+    ExpectWholePicturesInColour(*form);
+    ExpectWholePicturesInColour(*log);
+}
+
+} // namespace
