@@ -37,8 +37,16 @@ QLabel* NewText(QWidget* parent, const char* text, const QRect& place, Qt::Align
 }
 
 TZULLabel* NewResultLabel(QWidget* parent, const QRect& place) {
+    // A framed field on the button face with the value right-aligned in bold blue.
     auto* label = new TZULLabel(parent);
     label->setGeometry(place);
+    label->SetLabelLayout(lyrighttop);
+    label->SetLabelBevel(bfsingle);
+    label->SetColor(clBtnFace);
+    QFont font(QStringLiteral("Tahoma"), 8);
+    font.setBold(true);
+    label->SetFont(font);
+    label->SetFontColor(clBlue);
     label->SetCaption("0,00");
     label->setToolTip(Hint(kCopyHint));
     label->setCursor(Qt::PointingHandCursor);
