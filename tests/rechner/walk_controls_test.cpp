@@ -1,7 +1,9 @@
 // The buttons of the main window and the log window as a user sees them at rest: each
 // picture whole (nothing pushed out of its button) and in its own colours.
 #include "MainWindowFixture.h"
+#include "base/qt/QtBase.h"
 #include "controls/ZULButton.h"
+#include "controls/ZULLabel.h"
 #include "perslist/Form_PListe.h"
 
 #include <QHash>
@@ -58,6 +60,31 @@ void ExpectWholePicturesInColour(const QWidget& window) {
 TEST_F(MainWindow, ButtonPicturesShowWholeAndInColourAtRest) {
     ExpectWholePicturesInColour(*form);
     ExpectWholePicturesInColour(*log);
+}
+
+// The result fields: a grey frame on the button face and the value in blue, ending three
+// pixels before the right edge.
+TEST_F(MainWindow, ResultFieldsAreFramedRightAlignedAndBlue) {
+    for (TZULLabel* field : {form->lbl_przt, form->lbl_BRNE, form->lbl_FWPlusMinus}) {
+        field->SetCaption("12,50");
+        const QImage shown = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb frame = QColor(ToQColor(clBtnShadow)).rgb();
+        EXPECT_EQ(shown.pixel(0, 0), frame);
+        EXPECT_EQ(shown.pixel(shown.width() - 1, shown.height() - 1), frame);
+        EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() - 3),
+                  QColor(ToQColor(clBtnFace)).rgb());
+        int rightmostBlue = -1;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c(shown.pixel(x, y));
+                if (c.blue() > 200 && c.red() < 100 && c.green() < 100) {
+                    rightmostBlue = std::max(rightmostBlue, x);
+                }
+            }
+        }
+        EXPECT_GT(rightmostBlue, shown.width() - 8);
+        EXPECT_LT(rightmostBlue, shown.width() - 3);
+    }
 }
 
 } // namespace
