@@ -107,6 +107,7 @@ void TForm_rechner::CreateControls() {
 
     Edit1 = new TZULSimpleComboBox(Client);
     Edit1->setGeometry(11, 1, 327, 22);
+    Edit1->SetFrameColor(clGray);
     Edit1->setMaxVisibleItems(20);
 
     spin_nachkomma = new TSpezialSpin(Client);
@@ -402,9 +403,10 @@ void TForm_rechner::btn_FestwertClick() {
 void TForm_rechner::ApplyInputFont() {
     const double dpi = screen() != nullptr ? screen()->logicalDotsPerInchY() : 96.0;
     const int pixels = static_cast<int>(std::lround(InputFontSize * dpi / 72.0));
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixels);
     Edit1->setFont(font);
+    Edit1->SetFontColor(clBlue);
     // The line is as high as a Windows combo box of that font: three pixels above and below.
     Edit1->setFixedHeight(pixels + 6);
     Edit1->SetItemHeight(pixels);
