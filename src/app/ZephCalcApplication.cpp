@@ -8,14 +8,12 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 
-namespace {
-
 // Tahoma and Marlett come with the Wine fonts, in a folder the font configuration does not
 // scan. Without them the windows are drawn with the nearest font the system has. The bold
 // Tahoma of that folder stays out: its outlines are hardly heavier than the regular ones
 // (only its small bitmaps are bold, and smoothed text does not use them), so bold captions
 // looked regular. Without it, bold Tahoma is the regular face drawn heavier.
-void LoadFonts() {
+void TZephCalcApplication::LoadFonts() {
     const QString folder = QStringLiteral("/usr/share/wine/fonts/");
     for (const char* file : {"tahoma.ttf", "marlett.ttf"}) {
         QFontDatabase::addApplicationFont(folder + QLatin1String(file));
@@ -26,8 +24,6 @@ void LoadFonts() {
     QFont::insertSubstitution(QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"));
 }
-
-} // namespace
 
 TZephCalcApplication::TZephCalcApplication(int& argc, char** argv) : QApplication(argc, argv) {
     LoadFonts();
