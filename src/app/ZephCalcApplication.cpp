@@ -10,13 +10,14 @@
 #include <QLocale>
 #include <QMessageBox>
 
-namespace {
-
 // Tahoma and Marlett come with the Wine fonts, in a folder the font configuration does not
-// scan. Without them the windows are drawn with the nearest font the system has.
-void LoadFonts() {
+// scan. Without them the windows are drawn with the nearest font the system has. The bold
+// Tahoma of that folder stays out: its outlines are hardly heavier than the regular ones
+// (only its small bitmaps are bold, and smoothed text does not use them), so bold captions
+// looked regular. Without it, bold Tahoma is the regular face drawn heavier.
+void TZephCalcApplication::LoadFonts() {
     const QString folder = QStringLiteral("/usr/share/wine/fonts/");
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "marlett.ttf"}) {
+    for (const char* file : {"tahoma.ttf", "marlett.ttf"}) {
         QFontDatabase::addApplicationFont(folder + QLatin1String(file));
     }
     // Fixed-width texts stay fixed-width where Lucida Console is missing; the bitmap-only
@@ -25,8 +26,6 @@ void LoadFonts() {
     QFont::insertSubstitution(QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"));
 }
-
-} // namespace
 
 bool LoadQtGermanTexts(QTranslator& translator) {
     return translator.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),

@@ -19,6 +19,9 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Adds the fonts of the windows that the system's font configuration does not know.
+    static void LoadFonts();
+
 private:
     void ReportFault(const QString& text);
 

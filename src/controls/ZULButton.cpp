@@ -162,23 +162,27 @@ void TZULButton::BuildGlyphVariants() {
 
 void TZULButton::enterEvent(QEnterEvent* event) {
     QWidget::enterEvent(event);
-    hover_ = true;
-    if (isEnabled()) {
-        update();
-    }
-    if (OnMouseIn) {
-        OnMouseIn(this);
-    }
+    SetHover(true);
 }
 
 void TZULButton::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
-    hover_ = false;
+    SetHover(false);
+}
+
+void TZULButton::SetHover(bool value) {
+    // The pointer enters or leaves once: the leave that follows a release outside, after a
+    // drag has already taken the pointer off, reports nothing new.
+    if (hover_ == value) {
+        return;
+    }
+    hover_ = value;
     if (isEnabled()) {
         update();
     }
-    if (OnMouseOut) {
-        OnMouseOut(this);
+    const NotifyEvent& event = value ? OnMouseIn : OnMouseOut;
+    if (event) {
+        event(this);
     }
 }
 
@@ -217,8 +221,13 @@ void TZULButton::RunHoldLoop() {
     } while (self && held_);
 }
 
-void TZULButton::mouseMoveEvent(QMouseEvent* /*event*/) {
+void TZULButton::mouseMoveEvent(QMouseEvent* event) {
     if (held_) {
+        // While a mouse button is held the button keeps the pointer and the window system
+        // reports no leaving or entering: the position decides, so the pressed look goes
+        // when the pointer is dragged off (a release there clicks nothing) and comes back
+        // with it.
+        SetHover(rect().contains(event->position().toPoint()));
         update();
     }
 }

@@ -128,6 +128,7 @@ private:
     template <typename T> void Assign(T& field, T value);
     void BuildGlyphVariants();
     void GroupUpdate();
+    void SetHover(bool value);
     void RunHoldLoop();
     void OpenExecuteTarget() const;
 

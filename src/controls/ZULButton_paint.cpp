@@ -14,7 +14,9 @@ TZULButton::Layout TZULButton::ComputeLayout() const {
     const int H = height();
     const int M = margin_;
     const int tw = fm.horizontalAdvance(caption_);
-    const int th = fm.height();
+    // An empty caption takes no room, so a glyph whose caption would sit above or below it
+    // stays in the middle of the button.
+    const int th = caption_.isEmpty() ? 0 : fm.height();
     const int hw = tw / 2;
     const int gw = glyph_.width();
     const int gh = glyph_.height();

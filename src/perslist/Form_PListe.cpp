@@ -44,8 +44,15 @@ TZULButton* ToolButton(QWidget* parent, int left, int top, const char* picture,
     auto* button = new TZULButton(parent);
     button->setGeometry(left, top, 28, 28);
     button->SetGlyph(Picture(picture));
-    // The pictures say it all; a caption would push them out of the small button.
+    // The pictures say it all; a caption would push them out of the small button. They show
+    // in colour at rest; under the pointer a light grey face with a silver and white edge.
     button->SetCaptionPosition(tp_none);
+    button->SetShowAllwaysColor(true);
+    button->SetSimpleAnimation(false);
+    button->SetMargin(0);
+    button->SetColorHighlight(RGBColor(232, 232, 232));
+    button->SetColorEdgeLight(clSilver);
+    button->SetColorEdgeShadow(clWhite);
     button->setToolTip(hint);
     return button;
 }

@@ -73,6 +73,11 @@ TZULButton* TForm_rechner::NewButton(QWidget* parent, const char* glyph, int lef
                                      int width, int height, int tag) {
     auto* button = new TZULButton(parent);
     button->setGeometry(left, top, width, height);
+    // The design of every button of this window: the picture alone, always in colour, no
+    // margin (a caption, where there is one, only records state).
+    button->SetCaptionPosition(tp_none);
+    button->SetShowAllwaysColor(true);
+    button->SetMargin(0);
     button->SetGlyph(Glyph(glyph));
     button->SetTag(tag);
     button->setToolTipDuration(kHintTime);
@@ -102,6 +107,7 @@ void TForm_rechner::CreateControls() {
 
     Edit1 = new TZULSimpleComboBox(Client);
     Edit1->setGeometry(11, 1, 327, 22);
+    Edit1->SetFrameColor(clGray);
     Edit1->setMaxVisibleItems(20);
 
     spin_nachkomma = new TSpezialSpin(Client);
@@ -120,7 +126,8 @@ void TForm_rechner::CreateControls() {
     btn_fontsmaller = NewButton(Client, "fontsmaller", 414, 11, 20, 10, 0);
     btn_MaxMin = NewButton(Client, "small", 434, 1, 20, 20, 0);
     btn_MaxMin->SetCaption(QStringLiteral("2"));
-    btn_MaxMin->SetCaptionPosition(tp_none);
+    btn_fontbigger->SetCaptionPosition(tp_left);
+    btn_fontsmaller->SetCaptionPosition(tp_left);
     btn_close = NewButton(Client, "close", 454, 1, 20, 20, 0);
     btn_fontbigger->OnClick = [this](QObject*) { btn_fontbiggerClick(); };
     btn_fontsmaller->OnClick = [this](QObject*) { btn_fontsmallerClick(); };
@@ -194,6 +201,7 @@ void TForm_rechner::CreateButtonRow() {
     btn_MPlus->OnClick = [this](QObject*) { btn_MPlusClick(); };
     btn_MR->OnClick = [this](QObject*) { btn_MRClick(); };
     btn_clear->OnClick = [this](QObject*) { btn_clearClick(); };
+    btn_wurzel->SetCaptionPosition(tp_bottom);
     btn_MR->setEnabled(false);
     for (TZULButton* toggle : {btn_Persitent, btn_Percent, btn_Festwert}) {
         toggle->SetNormalFlat(false);
@@ -395,9 +403,10 @@ void TForm_rechner::btn_FestwertClick() {
 void TForm_rechner::ApplyInputFont() {
     const double dpi = screen() != nullptr ? screen()->logicalDotsPerInchY() : 96.0;
     const int pixels = static_cast<int>(std::lround(InputFontSize * dpi / 72.0));
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixels);
     Edit1->setFont(font);
+    Edit1->SetFontColor(clBlue);
     // The line is as high as a Windows combo box of that font: three pixels above and below.
     Edit1->setFixedHeight(pixels + 6);
     Edit1->SetItemHeight(pixels);

@@ -37,8 +37,16 @@ QLabel* NewText(QWidget* parent, const char* text, const QRect& place, Qt::Align
 }
 
 TZULLabel* NewResultLabel(QWidget* parent, const QRect& place) {
+    // A framed field on the button face with the value right-aligned in bold blue.
     auto* label = new TZULLabel(parent);
     label->setGeometry(place);
+    label->SetLabelLayout(lyrighttop);
+    label->SetLabelBevel(bfsingle);
+    label->SetColor(clBtnFace);
+    QFont font(QStringLiteral("Tahoma"), 8);
+    font.setBold(true);
+    label->SetFont(font);
+    label->SetFontColor(clBlue);
     label->SetCaption("0,00");
     label->setToolTip(Hint(kCopyHint));
     label->setCursor(Qt::PointingHandCursor);
@@ -89,6 +97,8 @@ void TForm_rechner::CreatePanelControls() {
     combo_FWReop = new TZULSimpleComboBox(f);
     combo_FWReop->setGeometry(60, 6, 48, 20);
     combo_FWReop->SetStyle(csOwnerDrawFixed);
+    combo_FWReop->SetItemHeight(14);
+    combo_FWReop->SetFrameColor(clBlue);
     combo_FWReop->addItems(
         {QStringLiteral("(+) addieren mit"), QStringLiteral("(-) subtrahieren mit"),
          QStringLiteral("(×) multiplizieren mit"), QStringLiteral("(÷) dividieren mit")});
@@ -101,6 +111,7 @@ void TForm_rechner::CreatePanelControls() {
     ZULLines6->setGeometry(112, 6, 130, 20);
     ZULLines6->SetBackgroundColor(clWindow);
     ZULLines6->SetBorderColor(clGray);
+    ZULLines6->SetBorders({ssb_left, ssb_top, ssb_right, ssb_bottom});
     edit_FesterWert = new TZULNoTXTEdit(f);
     edit_FesterWert->setGeometry(114, 8, 126, 16);
     edit_FesterWert->setFrame(false);

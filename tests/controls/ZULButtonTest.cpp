@@ -159,6 +159,19 @@ TEST_F(ButtonTest, VisualStates) {
         {"held shows the pattern and sinks",
          held,
          {{{5, 5}, Grey(255)}, {{6, 5}, Grey(192)}, {{0, 0}, clBlack}, {{39, 23}, clWhite}}},
+        {"held and dragged off looks at rest",
+         [&](TZULButton* b) {
+             held(b);
+             Mouse(b, QEvent::MouseMove, {100, 5});
+         },
+         {{{20, 12}, Grey(76)}, {{5, 5}, kBackground}, {{0, 0}, kBackground}}},
+        {"held, dragged off and back shows the pattern again",
+         [&](TZULButton* b) {
+             held(b);
+             Mouse(b, QEvent::MouseMove, {100, 5});
+             Mouse(b, QEvent::MouseMove, {6, 6});
+         },
+         {{{5, 5}, Grey(255)}, {{0, 0}, clBlack}}},
         {"held with a down colour",
          [&](TZULButton* b) {
              b->SetColorDownBackGround(RGBColor(1, 2, 3));
@@ -291,6 +304,14 @@ TEST_F(ButtonTest, GlyphAndCaptionPlaces) {
         // The red block lies 4 pixels inside the glyph.
         EXPECT_EQ(FirstPixel(Render(button), clRed), c.glyph + QPoint(4, 4)) << c.pos;
     }
+
+    // Without a caption nothing pushes the glyph up or down: (60 - 0 - 3 - 16) / 2 = 20.
+    button->SetCaption(QString());
+    const std::vector<Case> uncaptioned = {{tp_top, {22, 20 + 3}}, {tp_bottom, {22, 40 - 3 - 16}}};
+    for (const Case& c : uncaptioned) {
+        button->SetCaptionPosition(c.pos);
+        EXPECT_EQ(FirstPixel(Render(button), clRed), c.glyph + QPoint(4, 4)) << c.pos;
+    }
 }
 
 TEST_F(ButtonTest, CaptionHiddenWithTpNoneAndStillWithoutGlyph) {
@@ -352,12 +373,17 @@ TEST_F(ButtonTest, PushToggleAndDoubleClick) {
 }
 
 TEST_F(ButtonTest, ReleaseOutsideClicksNothing) {
-    int clicks = 0;
+    int clicks = 0, outs = 0;
     button->OnClick = [&](QObject*) { ++clicks; };
+    button->OnMouseOut = [&](QObject*) { ++outs; };
+    Enter(button);
     Mouse(button, QEvent::MouseButtonPress, {5, 5});
-    Mouse(button, QEvent::MouseMove, {100, 5}, Qt::NoButton);
+    Mouse(button, QEvent::MouseMove, {100, 5});
+    EXPECT_EQ(outs, 1); // the drag took the pointer off
     Mouse(button, QEvent::MouseButtonRelease, {100, 5});
+    Leave(button); // what the window system reports after the release
     EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(outs, 1);
     // A right click is no click either.
     Mouse(button, QEvent::MouseButtonPress, {5, 5}, Qt::RightButton);
     Mouse(button, QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton);
