@@ -74,6 +74,9 @@ TZULButton* TForm_rechner::NewButton(QWidget* parent, const char* glyph, int lef
     auto* button = new TZULButton(parent);
     button->setGeometry(left, top, width, height);
     button->SetGlyph(Glyph(glyph));
+    // The window's buttons carry no caption: their glyph sits in the middle. Laid out for a
+    // caption above, the glyph would slide below the button's lower edge.
+    button->SetCaptionPosition(tp_none);
     button->SetTag(tag);
     button->setToolTipDuration(kHintTime);
     if (tag != 0) {
@@ -120,7 +123,6 @@ void TForm_rechner::CreateControls() {
     btn_fontsmaller = NewButton(Client, "fontsmaller", 414, 11, 20, 10, 0);
     btn_MaxMin = NewButton(Client, "small", 434, 1, 20, 20, 0);
     btn_MaxMin->SetCaption(QStringLiteral("2"));
-    btn_MaxMin->SetCaptionPosition(tp_none);
     btn_close = NewButton(Client, "close", 454, 1, 20, 20, 0);
     btn_fontbigger->OnClick = [this](QObject*) { btn_fontbiggerClick(); };
     btn_fontsmaller->OnClick = [this](QObject*) { btn_fontsmallerClick(); };

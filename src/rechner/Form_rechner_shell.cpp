@@ -219,6 +219,13 @@ void TForm_rechner::Timer2Timer() {
         show();
     }
     raise();
+#ifdef ZC_HAVE_XCB
+    // Nothing else makes an idle program send its requests: without this the raise would
+    // wait for the next event the X server sends us.
+    if (xcb_connection_t* connection = X11Connection()) {
+        xcb_flush(connection);
+    }
+#endif
 }
 
 void TForm_rechner::moveEvent(QMoveEvent* event) {
