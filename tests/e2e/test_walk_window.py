@@ -11,6 +11,14 @@ from zcdesk import BINARY, DesktopTest, wait_until
 
 FRAME = 3
 SIBLING_BUTTON = (FRAME + 448 + 13, FRAME + 24 + 13)
+INFO_BUTTON = (FRAME + 394 + 10, FRAME + 1 + 10)
+INFO_TITLE = "Info's, Hilfe und Einstellungen...."
+# Info window client coordinates.
+COLOUR_BUTTON = (197 + 89, 294 + 14)
+DONE_BUTTON = (11 + 182, 498 + 13)
+# Colour dialog: the pure green of the basic colours and the confirming button.
+GREEN_CELL = (187, 42)
+DIALOG_OK = (392, 381)
 
 
 class StripOnTop(DesktopTest):
@@ -46,6 +54,47 @@ class StripOnTop(DesktopTest):
             self.assertEqual(self.stacking()[-1], second_window)
         self.assertEqual(self.desk.active_window(), first_window)
         self.assertTrue(first.running() and second.running())
+
+
+class Dialogs(DesktopTest):
+    def setUp(self):
+        super().setUp()
+        self.calc = self.desk.start_program()
+        self.window = self.desk.wait_for_window(self.calc)
+
+    def typed_result(self, text):
+        """The clipboard after typing text and Enter wherever the keyboard is now."""
+        self.desk.run(["xdotool", "type", "--delay", "30", text])
+        self.desk.set_clipboard("")
+        self.desk.run(["xdotool", "key", "Return"])
+        return wait_until(self.desk.clipboard, what="a result on the clipboard")
+
+    def test_a_frame_colour_keeps_the_strip_on_top_and_closing_gives_the_keyboard_back(self):
+        states = self.desk.window_state(self.window)
+        self.assertIn("_NET_WM_STATE_ABOVE", states)
+        self.desk.click(self.window, *INFO_BUTTON)
+        info = self.desk.wait_for_named_window(self.calc, INFO_TITLE)
+        self.desk.click(info, *COLOUR_BUTTON)
+        dialog = self.desk.wait_for_named_window(self.calc, "Select Color")
+        self.desk.click(dialog, *GREEN_CELL)
+        self.desk.click(dialog, *DIALOG_OK)
+        wait_until(lambda: self.desk.screenshot(self.window).pixel(0, 0) == (0, 255, 0),
+                   what="the green frame")
+        self.desk.click(info, *DONE_BUTTON)
+        wait_until(lambda: self.desk.windows(self.calc) == [self.window], what="the info closed")
+        # Typed without a click: the strip has the keyboard again.
+        self.assertEqual(self.typed_result("1+1"), "1 + 1 = 2,00000000000000")
+        self.assertEqual(self.desk.window_state(self.window), states)
+        self.assertEqual(self.desk.geometry(self.window), (1404, 32, 484, 60))
+
+    def test_the_exponent_question_gives_the_keyboard_back(self):
+        self.desk.type(self.window, "3")
+        self.desk.click(self.window, FRAME + 37 + 13, FRAME + 24 + 13)
+        question = self.desk.wait_for_named_window(self.calc, "Frage..?")
+        self.desk.key(question, "ctrl+a", "2", "Return")
+        wait_until(lambda: self.desk.windows(self.calc) == [self.window], what="the question closed")
+        self.desk.run(["xdotool", "key", "c"])
+        self.assertEqual(self.typed_result("2+2"), "2 + 2 = 4,00000000000000")
 
 
 class SiblingProgram(DesktopTest):
