@@ -1,6 +1,6 @@
 """The strip among other windows on a real X server: active from its start, back on top of
-another always-on-top window while another program is active, and the position it hands to the
-sibling program."""
+another always-on-top window while another program is active, holding the keyboard again when
+a dialog it opened closes, and the position it hands to the sibling program."""
 
 import os
 import shutil
@@ -12,6 +12,7 @@ from zcdesk import BINARY, DesktopTest, wait_until
 FRAME = 3
 SIBLING_BUTTON = (FRAME + 448 + 13, FRAME + 24 + 13)
 INFO_BUTTON = (FRAME + 394 + 10, FRAME + 1 + 10)
+POWER_BUTTON = (FRAME + 37 + 13, FRAME + 24 + 13)
 INFO_TITLE = "Info's, Hilfe und Einstellungen...."
 # Info window client coordinates.
 COLOUR_BUTTON = (197 + 89, 294 + 14)
@@ -89,10 +90,11 @@ class Dialogs(DesktopTest):
 
     def test_the_exponent_question_gives_the_keyboard_back(self):
         self.desk.type(self.window, "3")
-        self.desk.click(self.window, FRAME + 37 + 13, FRAME + 24 + 13)
+        self.desk.click(self.window, *POWER_BUTTON)
         question = self.desk.wait_for_named_window(self.calc, "Frage..?")
         self.desk.key(question, "ctrl+a", "2", "Return")
-        wait_until(lambda: self.desk.windows(self.calc) == [self.window], what="the question closed")
+        wait_until(lambda: self.desk.windows(self.calc) == [self.window],
+                   what="the question closed")
         self.desk.run(["xdotool", "key", "c"])
         self.assertEqual(self.typed_result("2+2"), "2 + 2 = 4,00000000000000")
 
