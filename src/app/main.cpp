@@ -21,5 +21,8 @@ int main(int argc, char* argv[]) {
     TForm_rechner Form_rechner(Form_PListe);
     singleInstance.OnHandOver = [&Form_rechner] { BringApplicationToFront(Form_rechner); };
     Form_rechner.show();
+    // The user types at once after starting. Some window managers give a window without a
+    // taskbar entry the focus only when it asks for it.
+    Form_rechner.activateWindow();
     return app.exec();
 }

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAbstractNativeEventFilter;
@@ -247,6 +248,9 @@ private:
     QPoint dragStart_;
     bool dragPending_ = false;
     bool enterPressed_ = false;
+    // Whether the strip had the keyboard when a modal dialog blocked it; it takes it back
+    // when the dialog closes. Unset while no dialog blocks the strip.
+    std::optional<bool> activeBeforeDialog_;
     // The key whose press the window took as a command; its release is taken too.
     int consumedKey_ = 0;
     // Where each right-anchored control keeps its distance to the client's right edge.

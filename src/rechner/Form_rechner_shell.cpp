@@ -67,8 +67,6 @@ TLocalDateTime Now() {
 
 void TForm_rechner::HideTaskbarEntry() {
 #ifdef ZC_HAVE_XCB
-    // Window managers read these states when the window is mapped; Qt keeps states it did
-    // not set itself.
     xcb_connection_t* connection = X11Connection();
     if (connection == nullptr) {
         return;
@@ -85,8 +83,28 @@ void TForm_rechner::HideTaskbarEntry() {
     const xcb_atom_t state = intern("_NET_WM_STATE");
     const xcb_atom_t skip[] = {intern("_NET_WM_STATE_SKIP_TASKBAR"),
                                intern("_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(winId()), state,
-                        XCB_ATOM_ATOM, 32, 2, skip);
+    const auto window = static_cast<xcb_window_t>(winId());
+    if (!testAttribute(Qt::WA_Mapped)) {
+        // Window managers read these states when the window is mapped; Qt keeps states it
+        // did not set itself.
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32, 2,
+                            skip);
+    } else {
+        // A mapped window asks the window manager to add the states.
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = state;
+        message.data.data32[0] = 1; // add
+        message.data.data32[1] = skip[0];
+        message.data.data32[2] = skip[1];
+        message.data.data32[3] = 1; // asked by the application
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_send_event(connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+    }
     xcb_flush(connection);
 #endif
 }
@@ -97,8 +115,27 @@ void TForm_rechner::SetColor(TColor value) {
 }
 
 bool TForm_rechner::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
+    switch (event->type()) {
+    case QEvent::WindowActivate:
         FormActivate();
+        break;
+    case QEvent::WindowBlocked:
+        // Showing the strip again while a dialog is open blocks it once more; the first
+        // block tells who had the keyboard.
+        if (!activeBeforeDialog_) {
+            activeBeforeDialog_ = isActiveWindow();
+        }
+        break;
+    case QEvent::WindowUnblocked:
+        // Window managers that keep windows without a taskbar entry out of their focus
+        // order would leave nothing active when the dialog goes.
+        if (activeBeforeDialog_.value_or(false)) {
+            activateWindow();
+        }
+        activeBeforeDialog_.reset();
+        break;
+    default:
+        break;
     }
     return QWidget::event(event);
 }
@@ -219,6 +256,13 @@ void TForm_rechner::Timer2Timer() {
         show();
     }
     raise();
+#ifdef ZC_HAVE_XCB
+    // Nothing else makes an idle program send its requests: without this the raise would
+    // wait for the next event the X server sends us.
+    if (xcb_connection_t* connection = X11Connection()) {
+        xcb_flush(connection);
+    }
+#endif
 }
 
 void TForm_rechner::moveEvent(QMoveEvent* event) {
@@ -261,9 +305,11 @@ void TForm_rechner::btn_infoClick() {
                                  CopyResultToClipboard, CopyWithFormula,   NoSelectAfterCalc,
                                  PadDecimalsWithZeros};
     ShowInfoWindow(this, preferences, [this](TColor colour) {
+        // The new frame shows as the window is shown again. Under X11 the strip stays mapped:
+        // unmapping and mapping it at once races with the window manager, which may then
+        // forget that the strip stays on top.
         SetColor(colour);
-        hide();
-        show();
+        FormShow();
     });
     UseTransparency = preferences.UseTransparency;
     TransparencyAlpha = preferences.TransparencyAlpha;

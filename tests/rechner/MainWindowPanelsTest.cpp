@@ -1,11 +1,14 @@
 // The panels, the history pick, the settings and the session log of the main window.
+#include "../infohelp/InfoTestSupport.h"
 #include "MainWindowFixture.h"
 #include "controls/ZULButton.h"
 #include "controls/ZULCheckBox.h"
 #include "controls/ZULLabel.h"
 #include "controls/ZULNoTXTEdit.h"
+#include "infohelp/Form_IH.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -185,6 +188,32 @@ TEST_F(MainWindow, FailedSettingsSaveIsReportedAndTheCloseGoesOn) {
                   .entryList({QStringLiteral("*.txt")}, QDir::Files)
                   .size(),
               1);
+}
+
+TEST_F(MainWindow, FrameColourShowsTheWindowAgainWithTheFirstOperation) {
+    form->combo_FWReop->SetItemIndexNoClick(2);
+    form->NoSelectAfterCalc = true;
+    form->UseTransparency = false;
+    infotest::WhenModal([](QWidget* modal) {
+        auto* info = dynamic_cast<TForm_IH*>(modal);
+        ASSERT_NE(info, nullptr);
+        infotest::WhenModal([](QWidget* colours) {
+            auto* dialog = qobject_cast<QColorDialog*>(colours);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setCurrentColor(QColor(0, 255, 0));
+            dialog->accept();
+        });
+        info->btn_selColClick();
+        info->btn_okClick();
+    });
+    form->btn_info->Click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->grab().toImage().pixel(0, 0), qRgb(0, 255, 0));
+    // Showing the window again selects the first operation; the preferences it also resets
+    // come back from the info window when that closes.
+    EXPECT_EQ(form->combo_FWReop->currentIndex(), 0);
+    EXPECT_TRUE(form->NoSelectAfterCalc);
+    EXPECT_FALSE(form->UseTransparency);
 }
 
 TEST_F(MainWindow, MissingSiblingProgramIsReported) {

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -358,6 +359,44 @@ TEST_F(MainWindow, FrameBandAndButtonFaceArePainted) {
     EXPECT_EQ(picture.pixel(3 + 200, 3), qRgb(240, 240, 240));
     // The button face below the button row, right of the panel.
     EXPECT_EQ(picture.pixel(3 + 450, 3 + 80), QColor(ToQColor(clBtnFace)).rgb());
+}
+
+// The first and last row of a picture in which some pixel counts as ink; (-1, -1) when none.
+template <typename IsInk> std::pair<int, int> InkRows(const QImage& picture, IsInk isInk) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (isInk(image, x, y)) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(MainWindow, EveryButtonShowsItsWholeGlyphInTheMiddle) {
+    form->btn_Percent->Click();
+    for (TZULButton* button : form->findChildren<TZULButton*>()) {
+        if (button->Down() || button->Glyph().isNull()) {
+            continue;
+        }
+        SCOPED_TRACE(button->toolTip().toStdString());
+        const QImage shown = button->isEnabled() ? button->GreyGlyph() : button->FadedGlyph();
+        const auto [glyphFirst, glyphLast] = InkRows(shown, [](const QImage& image, int x, int y) {
+            return qAlpha(image.pixel(x, y)) != 0;
+        });
+        const int top = (button->height() - shown.height()) / 2;
+        // A resting button paints only its glyph over a background that is even in each row.
+        EXPECT_EQ(InkRows(button->grab().toImage(),
+                          [](const QImage& image, int x, int y) {
+                              return image.pixel(x, y) != image.pixel(0, y);
+                          }),
+                  std::make_pair(top + glyphFirst, top + glyphLast));
+    }
 }
 
 TEST_F(MainWindow, SpinControlsWearTheirDesignColours) {
