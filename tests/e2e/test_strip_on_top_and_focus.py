@@ -76,7 +76,7 @@ class Dialogs(DesktopTest):
         self.desk.click(self.window, *INFO_BUTTON)
         info = self.desk.wait_for_named_window(self.calc, INFO_TITLE)
         self.desk.click(info, *COLOUR_BUTTON)
-        dialog = self.desk.wait_for_named_window(self.calc, "Select Color")
+        dialog = self.desk.wait_for_named_window(self.calc, "Farbauswahl")
         self.desk.click(dialog, *GREEN_CELL)
         self.desk.click(dialog, *DIALOG_OK)
         wait_until(lambda: self.desk.screenshot(self.window).pixel(0, 0) == (0, 255, 0),
