@@ -17,9 +17,8 @@ INFO_TITLE = "Info's, Hilfe und Einstellungen...."
 # Info window client coordinates.
 COLOUR_BUTTON = (197 + 89, 294 + 14)
 DONE_BUTTON = (11 + 182, 498 + 13)
-# Colour dialog: the pure green of the basic colours and the confirming button.
+# Colour dialog: the pure green of the basic colours.
 GREEN_CELL = (187, 42)
-DIALOG_OK = (392, 381)
 
 
 class StripOnTop(DesktopTest):
@@ -78,7 +77,7 @@ class Dialogs(DesktopTest):
         self.desk.click(info, *COLOUR_BUTTON)
         dialog = self.desk.wait_for_named_window(self.calc, "Farbauswahl")
         self.desk.click(dialog, *GREEN_CELL)
-        self.desk.click(dialog, *DIALOG_OK)
+        self.desk.key(dialog, "Return")
         wait_until(lambda: self.desk.screenshot(self.window).pixel(0, 0) == (0, 255, 0),
                    what="the green frame")
         self.desk.click(info, *DONE_BUTTON)
