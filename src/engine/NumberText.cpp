@@ -4,9 +4,11 @@
 #include "engine/ZULEval.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
@@ -33,6 +35,51 @@ locale_t CLocale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return c;
 }
+
+// The digits of a decimal number as an integer and a power of ten. While the integer has at
+// most 19 digits and the power of ten is exact in the extended format (up to 10^27), the
+// number is that integer multiplied or divided by the power: one correctly rounded operation
+// of two exact values, which is what the C library's full reading gives too, only without
+// its multi-precision arithmetic. Bracket values come back in this form all the time.
+struct ShortDecimal {
+    std::uint64_t integer = 0;
+    int count = 0; // significant digits gathered; more than 19 leaves the short way
+    int exponent = 0;
+    bool negative = false;
+
+    void Add(char digit, bool fraction) {
+        if (fraction) {
+            --exponent;
+        }
+        if (count == 0 && digit == '0') {
+            return; // leading zeros carry nothing
+        }
+        if (++count <= 19) {
+            integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
+        }
+    }
+
+    bool Exact(Extended& value) const {
+        static constexpr int kExactPowers = 27;
+        if (count > 19 || exponent < -kExactPowers || exponent > kExactPowers) {
+            return false;
+        }
+        static const std::array<Extended, kExactPowers + 1> powers = [] {
+            std::array<Extended, kExactPowers + 1> table{};
+            Extended power = 1;
+            for (Extended& entry : table) {
+                entry = power;
+                power *= 10;
+            }
+            return table;
+        }();
+        const auto m = static_cast<Extended>(integer);
+        const Extended v = exponent < 0 ? m / powers[static_cast<std::size_t>(-exponent)]
+                                        : m * powers[static_cast<std::size_t>(exponent)];
+        value = negative ? -v : v;
+        return true;
+    }
+};
 
 } // namespace
 
@@ -120,13 +167,17 @@ bool ReadNumber(const AnsiString& text, Extended& value) {
     while (i < n && text[i] == ' ') {
         ++i;
     }
-    // Copy the number into the C library's form ('.' as the point), checking the syntax.
+    // Copy the number into the C library's form ('.' as the point), checking the syntax, and
+    // gather its digits for the short way below.
     std::string c;
+    ShortDecimal digits;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
+        digits.negative = text[i] == '-';
         c += text[i++];
     }
     bool mantissa = false;
     while (i < n && IsDigit(text[i])) {
+        digits.Add(text[i], false);
         c += text[i++];
         mantissa = true;
     }
@@ -135,6 +186,7 @@ bool ReadNumber(const AnsiString& text, Extended& value) {
         ++i;
         mantissa = true;
         while (i < n && IsDigit(text[i])) {
+            digits.Add(text[i], true);
             c += text[i++];
         }
     }
@@ -147,15 +199,20 @@ bool ReadNumber(const AnsiString& text, Extended& value) {
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
         c += 'e';
         ++i;
+        bool negativeExponent = false;
         if (i < n && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
             c += text[i++];
         }
         if (i == n || !IsDigit(text[i])) {
             return false;
         }
+        int exponent = 0;
         while (i < n && IsDigit(text[i])) {
+            exponent = std::min(exponent * 10 + (text[i] - '0'), 100000);
             c += text[i++];
         }
+        digits.exponent += negativeExponent ? -exponent : exponent;
     }
     while (i < n && text[i] == ' ') {
         ++i;
@@ -164,6 +221,9 @@ bool ReadNumber(const AnsiString& text, Extended& value) {
         return false;
     }
     const RoundingModeGuard nearest(FE_TONEAREST);
+    if (digits.Exact(value)) {
+        return true;
+    }
     const int savedErrno = errno;
     const Extended v = strtold_l(c.c_str(), nullptr, CLocale());
     errno = savedErrno;

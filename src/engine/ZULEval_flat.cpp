@@ -117,21 +117,21 @@ void TZULEval::EvaluateFlat(const AnsiString& group, EvalResult& result) {
     }
 
     // The list alternates number, operator, number; each pass folds one operator from the
-    // left, which is the same as taking its leftmost occurrence again and again.
+    // left, which is the same as taking its leftmost occurrence again and again. The folded
+    // list is built in place: tokens[0..last] is what the pass has kept so far, and it never
+    // reaches the pair being read.
     static constexpr std::array<char, 5> kPasses = {'^', '/', '*', '-', '+'};
     for (char pass : kPasses) {
-        std::vector<EvalToken> folded;
-        folded.reserve(tokens.size());
-        folded.push_back(tokens[0]);
+        std::size_t last = 0;
         for (std::size_t i = 1; i + 1 < tokens.size(); i += 2) {
-            const EvalToken& op = tokens[i];
+            const EvalToken op = tokens[i];
             EvalToken right = tokens[i + 1];
             if (op.Op != pass) {
-                folded.push_back(op);
-                folded.push_back(right);
+                tokens[++last] = op;
+                tokens[++last] = right;
                 continue;
             }
-            const Extended left = folded.back().Value;
+            const Extended left = tokens[last].Value;
             switch (pass) {
             case '^':
                 right.Value = Power(left, right.Value);
@@ -153,9 +153,9 @@ void TZULEval::EvaluateFlat(const AnsiString& group, EvalResult& result) {
                 right.Value = Checked(left + right.Value);
                 break;
             }
-            folded.back() = right;
+            tokens[last] = right;
         }
-        tokens.swap(folded);
+        tokens.resize(last + 1);
     }
     if (result.Code == evOk) {
         result.Value = tokens[0].Value;

@@ -1,7 +1,13 @@
 #include "engine/ZULEval.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <locale.h>
+#include <random>
+#include <string>
 
 TEST(GeneralNumberText, NotationAndTrimming) {
     struct Case {
@@ -88,6 +94,42 @@ TEST(ReadNumber, HardCasesRoundCorrectly) {
     EXPECT_EQ(v, 1.0L);
     ASSERT_TRUE(ReadNumber("0,1", v));
     EXPECT_EQ(v, 1.0L / 10);
+}
+
+// Short numbers are read without the C library; the outcome must be the C library's to the
+// last bit, also for 19 significant digits, leading zeros, exponents at the edge of the short
+// way and just beyond it.
+TEST(ReadNumber, ShortNumbersMatchTheCLibraryBitForBit) {
+    std::mt19937_64 random(20261216);
+    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const auto digit = [&] { return static_cast<char>('0' + random() % 10); };
+    for (int round = 0; round < 200000; ++round) {
+        AnsiString ours = random() % 2 == 0 ? "-" : "";
+        ours.append(random() % 3, '0');
+        const std::uint64_t whole = random() % 12;
+        for (std::uint64_t i = 0; i < whole; ++i) {
+            ours += digit();
+        }
+        if (ours.empty() || ours == "-") {
+            ours += '0';
+        }
+        ours += ',';
+        const std::uint64_t fraction = random() % 24;
+        for (std::uint64_t i = 0; i < fraction; ++i) {
+            ours += digit();
+        }
+        if (random() % 3 == 0) {
+            ours += 'E';
+            ours += std::to_string(static_cast<int>(random() % 61) - 30);
+        }
+        std::string c = ours;
+        c[c.find(',')] = '.';
+        Extended read = 0;
+        ASSERT_TRUE(ReadNumber(ours, read)) << ours;
+        const Extended expected = strtold_l(c.c_str(), nullptr, cLocale);
+        ASSERT_EQ(std::memcmp(&read, &expected, 10), 0) << ours;
+    }
+    freelocale(cLocale);
 }
 
 TEST(NumberTexts, PrintedValuesReadBackAtFifteenDigits) {
