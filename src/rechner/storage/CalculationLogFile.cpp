@@ -24,8 +24,10 @@ std::size_t LongestLine(const std::string& bytes) {
 
 } // namespace
 
-void SaveCalculationLog(const std::string& path, const std::vector<AnsiString>& lines) {
-    SaveFileAtomically(path, EncodeTextLines(lines));
+std::string SaveSessionLog(const std::string& folder, const TLocalDateTime& time,
+                           const std::vector<AnsiString>& lines) {
+    return SaveNewFileAtomically(folder, SessionLogStem(time), kSessionLogExtension,
+                                 EncodeTextLines(lines));
 }
 
 TLoadedCalculationLog LoadCalculationLog(const std::string& path) {

@@ -2,6 +2,7 @@
 // The calculation log files of the lists folder: written once per run when the program
 // closes, opened again by the log window. Windows-1252 lines, each ended by CR LF.
 
+#include "SessionLogName.h"
 #include "base/AnsiString.h"
 
 #include <cstddef>
@@ -9,11 +10,14 @@
 #include <string>
 #include <vector>
 
-// Saves the log's lines to `path`, replacing the file: every line followed by CR LF. The
-// untouched log (one empty line) gives CR LF alone; three calculations above it give four
-// lines. The old file stays intact when writing fails; throws EStorageError with the path
-// and the system's reason then.
-void SaveCalculationLog(const std::string& path, const std::vector<AnsiString>& lines);
+// Saves the log's lines as the session log of a run closed at `time` in `folder`: every line
+// followed by CR LF. The untouched log (one empty line) gives CR LF alone; three calculations
+// above it give four lines. The file is named after the time; when another run's log already
+// has that name, a number is added (see SaveNewFileAtomically), so no log is ever replaced.
+// Returns the path written. Throws EStorageError with the path and the system's reason when
+// writing fails; no file is left behind then.
+std::string SaveSessionLog(const std::string& folder, const TLocalDateTime& time,
+                           const std::vector<AnsiString>& lines);
 
 // Larger files are not opened: the log window would freeze laying out such a text, and no
 // run produces one (100 000 calculations make about 6 MiB).

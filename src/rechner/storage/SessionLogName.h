@@ -1,7 +1,10 @@
 #pragma once
-// The file name of a session log: the local date and time of the close.
+// The name of a session log: the local date and time of the close, "yyyy-mm-dd__hh-mm-ss",
+// followed by ".txt".
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct TLocalDateTime {
     int Year = 0;
@@ -10,7 +13,14 @@ struct TLocalDateTime {
     int Hour = 0;
     int Minute = 0;
     int Second = 0;
+
+    bool operator==(const TLocalDateTime&) const = default;
 };
 
-// "yyyy-mm-dd__hh-mm-ss.txt", every field zero-padded, e.g. "2024-03-07__09-05-00.txt".
-std::string SessionLogFileName(const TLocalDateTime& time);
+inline constexpr char kSessionLogExtension[] = ".txt";
+
+// "yyyy-mm-dd__hh-mm-ss", every field zero-padded, e.g. "2024-03-07__09-05-00".
+std::string SessionLogStem(const TLocalDateTime& time);
+
+// The date and time at the start of `text` when it begins with a stem of that form.
+std::optional<TLocalDateTime> ParseSessionLogStem(std::string_view text);

@@ -15,8 +15,12 @@ TStoredSettings LoadSettingsFiles(const std::string& folder) {
         return stored;
     }
     stored.Settings = ReadSettings(*settings);
-    if (std::optional<std::ifstream> history = OpenIfExists(folder + kHistoryFileName)) {
-        stored.History = SelectHistoryItems(ReadTextLines(*history, kHistoryLinesLoaded));
+    try {
+        if (std::optional<std::ifstream> history = OpenIfExists(folder + kHistoryFileName)) {
+            stored.History = SelectHistoryItems(ReadTextLines(*history, kHistoryLinesLoaded));
+        }
+    } catch (const EStorageError& failure) {
+        stored.HistoryFailure = failure;
     }
     return stored;
 }
@@ -33,8 +37,10 @@ void SaveSettingsFiles(const std::string& folder, const TSettingsValues& values,
                                      : std::generic_category().message(ENOSPC) + " (" +
                                            std::to_string(free) + " bytes free)");
     }
+    KeepAsideIfUnreadable(folder + kSettingsFileName);
     SaveFileAtomically(folder + kSettingsFileName, EncodeSettings(values));
     if (!history.empty()) {
+        KeepAsideIfUnreadable(folder + kHistoryFileName);
         SaveFileAtomically(folder + kHistoryFileName, EncodeHistory(history));
     }
 }

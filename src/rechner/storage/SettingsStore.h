@@ -3,6 +3,7 @@
 // main window does it when it is first shown and when it closes.
 
 #include "SettingsFile.h"
+#include "StorageFiles.h"
 
 #include <optional>
 #include <string>
@@ -11,17 +12,21 @@
 struct TStoredSettings {
     std::optional<TSettingsRead> Settings; // nothing when there is no settings file
     std::vector<AnsiString> History;       // the drop-down items to append, newest first
+    // The history file exists but could not be opened; the settings are read all the same.
+    std::optional<EStorageError> HistoryFailure;
 };
 
 // Reads both files of `folder` (a folder as GetStorageFolder gives it; an empty one means
 // the current directory). The history is read only when a settings file exists, also when
-// that file is damaged. Throws EStorageError when a file exists but cannot be opened.
+// that file is damaged. Throws EStorageError when the settings file exists but cannot be
+// opened; a history file that cannot be opened is reported in HistoryFailure.
 TStoredSettings LoadSettingsFiles(const std::string& folder);
 
 // Writes the settings file and, when `history` holds items, the history file. Each file is
-// replaced only once its new content is completely on the disk. With 4096 bytes or less free
-// (or an unknown amount) nothing is written. Throws EStorageError naming the settings file
-// when the folder is not available or too little space is free, and naming the file that
-// failed when a file cannot be written, so the user learns that the run was not kept.
+// replaced only once its new content is completely on the disk; one that exists but cannot
+// be read is kept aside first (KeepAsideIfUnreadable), so nothing the user had is lost. With 4096
+// bytes or less free (or an unknown amount) nothing is written. Throws EStorageError naming the
+// settings file when the folder is not available or too little space is free, and naming the file
+// that failed when a file cannot be written, so the user learns that the run was not kept.
 void SaveSettingsFiles(const std::string& folder, const TSettingsValues& values,
                        const std::vector<AnsiString>& history);

@@ -1,5 +1,6 @@
 #include "StorageFiles.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -65,6 +66,87 @@ std::FILE* CreateTemporaryNextTo(const fs::path& target, fs::path& temporary) {
     return nullptr;
 }
 
+// Writes `bytes` to a new temporary file beside `target` and flushes it to the disk. Returns
+// the temporary file's path; throws EStorageError naming `target` and leaves nothing behind
+// on failure.
+fs::path WriteTemporaryNextTo(const fs::path& target, std::string_view bytes) {
+    fs::path temporary;
+    errno = 0;
+    std::FILE* file = CreateTemporaryNextTo(target, temporary);
+    if (file == nullptr) {
+        throw EStorageError(target.string(), SystemReason(errno != 0 ? errno : EIO));
+    }
+    // The first failing step gives the reason; the temporary file never outlives a failure.
+    int failure = 0;
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || !SyncToDisk(file)) {
+        failure = errno != 0 ? errno : EIO;
+    }
+    errno = 0;
+    if (std::fclose(file) != 0 && failure == 0) {
+        failure = errno != 0 ? errno : EIO;
+    }
+    if (failure != 0) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw EStorageError(target.string(), SystemReason(failure));
+    }
+    return temporary;
+}
+
+// Gives the temporary file the name `target` only while no file has that name. False when
+// one has; throws EStorageError for every other failure.
+bool RenameIfFree(const fs::path& temporary, const fs::path& target) {
+#ifdef __unix__
+    if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    int error = errno;
+    // File systems that cannot rename without replacing still make a second link atomically.
+    if (error == EINVAL || error == ENOSYS) {
+        if (link(temporary.c_str(), target.c_str()) == 0) {
+            unlink(temporary.c_str());
+            return true;
+        }
+        error = errno;
+    }
+    if (error == EEXIST) {
+        return false;
+    }
+    throw EStorageError(target.string(), SystemReason(error));
+#else
+    std::error_code error;
+    if (fs::exists(target, error)) {
+        return false;
+    }
+    fs::rename(temporary, target, error);
+    if (error) {
+        throw EStorageError(target.string(), error.message());
+    }
+    return true;
+#endif
+}
+
+// Our temporary files: "." + the target's name + "." + 16 hexadecimal digits + ".tmp".
+bool IsTemporaryFileName(const std::string& name) {
+    constexpr std::size_t kSuffix = 1 + 16 + 4; // ".<hex>.tmp"
+    if (name.size() < 1 + 1 + kSuffix || name.front() != '.' ||
+        name.compare(name.size() - 4, 4, ".tmp") != 0) {
+        return false;
+    }
+    const std::size_t dot = name.size() - kSuffix;
+    if (name[dot] != '.') {
+        return false;
+    }
+    for (std::size_t i = dot + 1; i < dot + 17; ++i) {
+        if (!std::isxdigit(static_cast<unsigned char>(name[i])) ||
+            std::isupper(static_cast<unsigned char>(name[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 EStorageError::EStorageError(std::string path, std::string reason)
@@ -97,34 +179,78 @@ std::optional<std::ifstream> OpenIfExists(const std::string& path) {
 
 void SaveFileAtomically(const std::string& path, std::string_view bytes) {
     const fs::path target(path);
-    fs::path temporary;
-    errno = 0;
-    std::FILE* file = CreateTemporaryNextTo(target, temporary);
-    if (file == nullptr) {
-        throw EStorageError(path, SystemReason(errno != 0 ? errno : EIO));
-    }
-    // The first failing step gives the reason; the temporary file never outlives a failure.
-    int failure = 0;
-    errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || !SyncToDisk(file)) {
-        failure = errno != 0 ? errno : EIO;
-    }
-    errno = 0;
-    if (std::fclose(file) != 0 && failure == 0) {
-        failure = errno != 0 ? errno : EIO;
-    }
-    std::error_code ignored;
-    if (failure != 0) {
-        fs::remove(temporary, ignored);
-        throw EStorageError(path, SystemReason(failure));
-    }
+    const fs::path temporary = WriteTemporaryNextTo(target, bytes);
     std::error_code renameError;
     fs::rename(temporary, target, renameError);
     if (renameError) {
+        std::error_code ignored;
         fs::remove(temporary, ignored);
         throw EStorageError(path, renameError.message());
     }
     SyncFolder(target.parent_path());
+}
+
+std::string SaveNewFileAtomically(const std::string& folder, const std::string& stem,
+                                  const std::string& extension, std::string_view bytes) {
+    const fs::path first(folder + stem + extension);
+    const fs::path temporary = WriteTemporaryNextTo(first, bytes);
+    try {
+        for (int number = 1;; ++number) {
+            const fs::path target =
+                number == 1 ? first
+                            : fs::path(folder + stem + "_" + std::to_string(number) + extension);
+            if (RenameIfFree(temporary, target)) {
+                SyncFolder(target.parent_path());
+                return target.string();
+            }
+        }
+    } catch (const EStorageError&) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
+}
+
+void KeepAsideIfUnreadable(const std::string& path) {
+    try {
+        OpenIfExists(path);
+        return;
+    } catch (const EStorageError&) {
+    }
+    const std::string aside = path + kUnreadableSuffix;
+    std::string target = aside;
+    std::error_code error;
+    for (int number = 2; fs::symlink_status(target, error).type() != fs::file_type::not_found;
+         ++number) {
+        target = aside + "_" + std::to_string(number);
+    }
+    fs::rename(path, target, error);
+    if (error) {
+        throw EStorageError(path, error.message());
+    }
+}
+
+int RemoveStaleTemporaryFiles(const std::string& folder, std::chrono::seconds minimumAge) {
+    int removed = 0;
+    std::error_code error;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code statError;
+        if (!IsTemporaryFileName(name) || !entry->is_regular_file(statError)) {
+            continue;
+        }
+        const auto written = fs::last_write_time(entry->path(), statError);
+        if (statError || now - written < minimumAge) {
+            continue;
+        }
+        std::error_code removeError;
+        if (fs::remove(entry->path(), removeError)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 std::int64_t FreeSpace(const std::string& folder) {

@@ -2,6 +2,7 @@
 // File access shared by the settings, history and switch files: opening what may be missing,
 // saving without ever leaving a half-written file behind, and the free-space rule.
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -32,6 +33,28 @@ std::optional<std::ifstream> OpenIfExists(const std::string& path);
 // any point leaves the previous file as it was. Throws EStorageError with the path and the
 // system's reason on failure.
 void SaveFileAtomically(const std::string& path, std::string_view bytes);
+
+// Saves `bytes` as a new file "<folder><stem><extension>"; when a file of that name exists,
+// as "<stem>_2<extension>", "<stem>_3<extension>" and so on: an existing file is never
+// replaced, also when another process saves under the same name at the same moment. The
+// file appears only once its content is completely on the disk. Returns the path written;
+// throws EStorageError with the path and the system's reason on failure.
+std::string SaveNewFileAtomically(const std::string& folder, const std::string& stem,
+                                  const std::string& extension, std::string_view bytes);
+
+// What a file that could not be read is renamed to before a new one takes its place.
+inline constexpr char kUnreadableSuffix[] = ".unlesbar";
+
+// Moves a file that exists but cannot be read (no permission, a folder or a pipe of that
+// name) aside to "<path>.unlesbar" (or "<path>.unlesbar_2", ... when that is taken), so that
+// saving a new file never destroys what the user had. Does nothing when the file is missing
+// or readable. Throws EStorageError with the path when the move fails.
+void KeepAsideIfUnreadable(const std::string& path);
+
+// Removes the temporary files a save leaves when the program is killed in the middle of it
+// (".<name>.<16 hex digits>.tmp") that are at least `minimumAge` old; younger ones may
+// belong to a save that is still running. Returns how many were removed.
+int RemoveStaleTemporaryFiles(const std::string& folder, std::chrono::seconds minimumAge);
 
 // Bytes free for this user on the drive of `folder`; -1 when that cannot be found out.
 std::int64_t FreeSpace(const std::string& folder);

@@ -3,13 +3,29 @@
 #include "TempFolder.h"
 #include "rechner/storage/StorageFiles.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
 using Lines = std::vector<AnsiString>;
 
-TEST(SaveCalculationLog, EveryLineEndsWithCrLf) {
+namespace {
+
+const TLocalDateTime kClose{2024, 3, 15, 14, 5, 9};
+
+std::vector<std::string> FolderContent(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+TEST(SaveSessionLog, EveryLineEndsWithCrLf) {
     struct Case {
         const char* name;
         Lines lines;
@@ -27,28 +43,48 @@ TEST(SaveCalculationLog, EveryLineEndsWithCrLf) {
          "1+1 = 2 [ohne Nachkommastelle]\r\n\r\n"},
         {"edited to no line", {}, ""},
     };
-    TTempFolder temp;
     for (const Case& c : cases) {
-        SaveCalculationLog(temp.Folder() + "log.txt", c.lines);
-        EXPECT_EQ(temp.Read("log.txt"), c.file) << c.name;
+        TTempFolder temp;
+        const std::string path = SaveSessionLog(temp.Folder(), kClose, c.lines);
+        EXPECT_EQ(path, temp.Folder() + "2024-03-15__14-05-09.txt") << c.name;
+        EXPECT_EQ(temp.Read("2024-03-15__14-05-09.txt"), c.file) << c.name;
     }
 }
 
-TEST(SaveCalculationLog, AFailureNamesThePathAndLeavesTheFolderAsItWas) {
+TEST(SaveSessionLog, RunsClosedInTheSameSecondKeepEveryLog) {
     TTempFolder temp;
-    // A folder of the log's name: the new content cannot take its place.
-    fs::create_directory(temp.Path() / "log.txt");
-    temp.Write("log.txt/keep", "old");
-    const std::string path = temp.Folder() + "log.txt";
+    temp.Write("2024-03-15__14-05-09_2.txt", "someone else's\r\n");
+    const std::string first = SaveSessionLog(temp.Folder(), kClose, {"first", ""});
+    const std::string second = SaveSessionLog(temp.Folder(), kClose, {"second", ""});
+    const std::string third = SaveSessionLog(temp.Folder(), kClose, {"third", ""});
+    EXPECT_EQ(first, temp.Folder() + "2024-03-15__14-05-09.txt");
+    EXPECT_EQ(second, temp.Folder() + "2024-03-15__14-05-09_3.txt");
+    EXPECT_EQ(third, temp.Folder() + "2024-03-15__14-05-09_4.txt");
+    EXPECT_EQ(temp.Read("2024-03-15__14-05-09.txt"), "first\r\n\r\n");
+    EXPECT_EQ(temp.Read("2024-03-15__14-05-09_2.txt"), "someone else's\r\n");
+    EXPECT_EQ(temp.Read("2024-03-15__14-05-09_4.txt"), "third\r\n\r\n");
+    EXPECT_EQ(FolderContent(temp.Path()).size(), 4u);
+}
+
+TEST(SaveSessionLog, AFailureNamesThePathAndLeavesTheFolderAsItWas) {
+    TTempFolder temp;
+    // A folder of the log's name is another log's place: it is left alone.
+    fs::create_directory(temp.Path() / "2024-03-15__14-05-09.txt");
+    temp.Write("2024-03-15__14-05-09.txt/keep", "old");
+    EXPECT_EQ(SaveSessionLog(temp.Folder(), kClose, {"new", ""}),
+              temp.Folder() + "2024-03-15__14-05-09_2.txt");
+    EXPECT_EQ(temp.Read("2024-03-15__14-05-09.txt/keep"), "old");
+
+    const std::string missing = temp.Folder() + "no such folder/";
     try {
-        SaveCalculationLog(path, {"new", ""});
+        SaveSessionLog(missing, kClose, {"new", ""});
         ADD_FAILURE() << "no error";
     } catch (const EStorageError& error) {
-        EXPECT_EQ(error.Path(), path);
+        EXPECT_EQ(error.Path(), missing + "2024-03-15__14-05-09.txt");
         EXPECT_FALSE(error.Reason().empty());
     }
-    EXPECT_EQ(temp.Read("log.txt/keep"), "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(FolderContent(temp.Path()),
+              (std::vector<std::string>{"2024-03-15__14-05-09.txt", "2024-03-15__14-05-09_2.txt"}));
 }
 
 TEST(LoadCalculationLog, SplitsLinesAtEveryKindOfLineEnd) {
@@ -84,9 +120,9 @@ TEST(LoadCalculationLog, SavingTheLoadedLinesGivesTheFileBack) {
     TTempFolder temp;
     const std::string file = "7 = 7 [ohne Nachkommastelle]\r\n\r\n8 = 8\r\n\r\n";
     temp.Write("saved.txt", file);
-    SaveCalculationLog(temp.Folder() + "again.txt",
-                       LoadCalculationLog(temp.Folder() + "saved.txt").Lines);
-    EXPECT_EQ(temp.Read("again.txt"), file);
+    const std::string again = SaveSessionLog(temp.Folder(), kClose,
+                                             LoadCalculationLog(temp.Folder() + "saved.txt").Lines);
+    EXPECT_EQ(temp.Read(fs::path(again).filename().string()), file);
 }
 
 TEST(LoadCalculationLog, RefusesHugeAndBinaryFiles) {

@@ -59,7 +59,18 @@ TEST(StartSwitch, WritesOneCharacterWithoutLineEnd) {
     EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / "start.ini" / "inside"));
 }
 
-TEST(SessionLogName, PadsEveryField) {
-    EXPECT_EQ(SessionLogFileName({2024, 3, 7, 9, 5, 0}), "2024-03-07__09-05-00.txt");
-    EXPECT_EQ(SessionLogFileName({2025, 12, 31, 23, 59, 59}), "2025-12-31__23-59-59.txt");
+TEST(SessionLogName, PadsEveryFieldAndReadsBack) {
+    const struct {
+        TLocalDateTime time;
+        const char* stem;
+    } cases[] = {{{2024, 3, 7, 9, 5, 0}, "2024-03-07__09-05-00"},
+                 {{2025, 12, 31, 23, 59, 59}, "2025-12-31__23-59-59"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SessionLogStem(c.time), c.stem);
+        EXPECT_EQ(ParseSessionLogStem(std::string(c.stem) + "_4711.recovery"), c.time) << c.stem;
+    }
+    for (const char* other :
+         {"", "2024-03-07__09-05-0", "2024-03-07_09-05-00", "2024-O3-07__09-05-00"}) {
+        EXPECT_FALSE(ParseSessionLogStem(other).has_value()) << other;
+    }
 }

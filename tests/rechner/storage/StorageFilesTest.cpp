@@ -4,6 +4,7 @@
 #include "rechner/storage/HistoryFile.h"
 #include "rechner/storage/SettingsStore.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -98,19 +99,55 @@ TEST(SettingsStore, HistoryIsLoadedOnlyBesideASettingsFile) {
     EXPECT_EQ(stored.History, (std::vector<AnsiString>{"1+1", "= 2"}));
 }
 
-TEST(SettingsStore, UnusableFoldersAndFilesAreReported) {
+TEST(SettingsStore, AnUnreadableHistoryKeepsTheSettings) {
     TTempFolder temp;
-    fs::create_directory(temp.Path() / kSettingsFileName);
+    TSettingsValues values;
+    values.Left = 1000;
+    values.DecimalPlaces = 3;
+    values.FixedValue = "2,5";
+    SaveSettingsFiles(temp.Folder(), values, {});
+    fs::create_directory(temp.Path() / kHistoryFileName);
+
+    const TStoredSettings stored = LoadSettingsFiles(temp.Folder());
+    ASSERT_TRUE(stored.Settings.has_value());
+    EXPECT_TRUE(stored.Settings->Complete());
+    EXPECT_EQ(stored.Settings->Values, values);
+    EXPECT_TRUE(stored.History.empty());
+    ASSERT_TRUE(stored.HistoryFailure.has_value());
+    EXPECT_EQ(stored.HistoryFailure->Path(), temp.Folder() + kHistoryFileName);
+}
+
+TEST(SettingsStore, UnreadableFilesAreKeptAsideBeforeTheSave) {
+    TTempFolder temp;
+    // Folders in the places of both files: nothing can read them, and the user may still
+    // want what is inside.
+    for (const char* name : {kSettingsFileName, kHistoryFileName}) {
+        fs::create_directory(temp.Path() / name);
+        temp.Write(std::string(name) + "/inside", name);
+    }
     EXPECT_THROW(LoadSettingsFiles(temp.Folder()), EStorageError);
-    // Each failed save names the file the user's settings did not reach: a folder in its
-    // place, no settings folder at all (nothing is written anywhere), a folder whose free
-    // space is unknown.
+    SaveSettingsFiles(temp.Folder(), TSettingsValues{}, {"1+1", "= 2"});
+    EXPECT_EQ(temp.Read(kHistoryFileName), "1+1\r\n= 2\r\n");
+    EXPECT_TRUE(LoadSettingsFiles(temp.Folder()).Settings->Complete());
+    EXPECT_EQ(temp.Read("prg.def.unlesbar/inside"), kSettingsFileName);
+    EXPECT_EQ(temp.Read("letzte Werte.txt.unlesbar/inside"), kHistoryFileName);
+
+    // A second unreadable file does not take the first one's place.
+    fs::remove(temp.Path() / kSettingsFileName);
+    fs::create_directory(temp.Path() / kSettingsFileName);
+    SaveSettingsFiles(temp.Folder(), TSettingsValues{}, {});
+    EXPECT_TRUE(fs::is_directory(temp.Path() / "prg.def.unlesbar_2"));
+    EXPECT_EQ(temp.Read("prg.def.unlesbar/inside"), kSettingsFileName);
+}
+
+TEST(SettingsStore, UnusableFoldersAreReported) {
+    TTempFolder temp;
+    // Each failed save names the file the user's settings did not reach: no settings folder
+    // at all (nothing is written anywhere), a folder whose free space is unknown.
     const std::string missing = temp.Folder() + "missing/";
     const struct {
         std::string folder, named;
-    } cases[] = {{temp.Folder(), temp.Folder() + kSettingsFileName},
-                 {"", kSettingsFileName},
-                 {missing, missing + kSettingsFileName}};
+    } cases[] = {{"", kSettingsFileName}, {missing, missing + kSettingsFileName}};
     for (const auto& c : cases) {
         try {
             SaveSettingsFiles(c.folder, TSettingsValues{}, {"a", "b"});
@@ -122,4 +159,40 @@ TEST(SettingsStore, UnusableFoldersAndFilesAreReported) {
     }
     EXPECT_FALSE(fs::exists(kHistoryFileName));
     EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST(RemoveStaleTemporaryFiles, RemovesOnlyOldLeftoversOfOurSaves) {
+    TTempFolder temp;
+    const struct {
+        const char* name;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {".prg.def.0123456789abcdef.tmp", true, true},
+        {".letzte Werte.txt.fedcba9876543210.tmp", true, true},
+        {".2024-03-15__14-05-09.txt.00000000000000ff.tmp", true, true},
+        {".prg.def.0123456789abcdef.tmp.keep", true, false},
+        {".prg.def.0123456789ABCDEF.tmp", true, false},
+        {".prg.def.0123456789abcde.tmp", true, false},
+        {"prg.def.0123456789abcdef.tmp", true, false},
+        {"..0123456789abcdef.tmp", true, false},
+        {".letzte Werte.txt.1111111111111111.tmp", false, false},
+        {"prg.def", true, false},
+    };
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const auto& c : cases) {
+        temp.Write(c.name, "x");
+        if (c.old) {
+            fs::last_write_time(temp.Path() / c.name, longAgo);
+        }
+    }
+    fs::create_directory(temp.Path() / ".dir.0123456789abcdef.tmp");
+    fs::last_write_time(temp.Path() / ".dir.0123456789abcdef.tmp", longAgo);
+
+    EXPECT_EQ(RemoveStaleTemporaryFiles(temp.Folder(), std::chrono::minutes(1)), 3);
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs::exists(temp.Path() / c.name), !c.removed) << c.name;
+    }
+    EXPECT_TRUE(fs::is_directory(temp.Path() / ".dir.0123456789abcdef.tmp"));
+    EXPECT_EQ(RemoveStaleTemporaryFiles(temp.Folder() + "missing/", std::chrono::minutes(1)), 0);
 }
