@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTimer>
@@ -17,9 +16,7 @@
 namespace {
 
 constexpr int kConnectTimeoutMs = 1000;
-constexpr int kReplyTimeoutMs = 3000;
 constexpr int kLockWaitMs = 100;
-constexpr int kStartDeadlineMs = 5000;
 constexpr int kPeerTimeoutMs = 2000;
 
 // Only the same user may talk to a copy. The runtime folder already keeps others out; the
@@ -84,8 +81,9 @@ TSingleInstance::TStart TSingleInstance::StartAs(const QString& serverName) {
     lock_ = std::make_unique<QLockFile>(serverName + QStringLiteral(".lock"));
     // The first copy holds the lock for its whole run: only a dead holder makes it stale.
     lock_->setStaleLockTime(0);
-    const QDeadlineTimer deadline(kStartDeadlineMs);
-    do {
+    // A copy that is alive but busy (or stopped) is waited for: a second window beside it
+    // would overwrite its history at the close.
+    for (;;) {
         switch (SendHandOver(serverName, commandLine)) {
         case THandOverResult::Confirmed:
             lock_.reset();
@@ -107,7 +105,7 @@ TSingleInstance::TStart TSingleInstance::StartAs(const QString& serverName) {
         if (lock_->error() != QLockFile::LockFailedError) {
             break;
         }
-    } while (!deadline.hasExpired());
+    }
     lock_.reset();
     return TStart::Unguarded;
 }
@@ -136,11 +134,14 @@ TSingleInstance::THandOverResult TSingleInstance::SendHandOver(const QString& se
     }
     const std::string message = EncodeHandOver(View(commandLine));
     socket.write(message.data(), static_cast<qint64>(message.size()));
+    // The copy answers once its event loop runs again; it may be busy for a while. The wait
+    // ends with the answer, or when the copy goes away and closes the connection.
     QByteArray reply;
-    const QDeadlineTimer deadline(kReplyTimeoutMs);
-    while (reply.size() < 4 &&
-           socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+    while (reply.size() < 4 && socket.waitForReadyRead(-1)) {
         reply += socket.read(4 - reply.size());
+    }
+    if (reply.isEmpty() && socket.state() != QLocalSocket::ConnectedState) {
+        return THandOverResult::NoAnswer;
     }
     return IsHandOverReply(View(reply)) ? THandOverResult::Confirmed : THandOverResult::Declined;
 }

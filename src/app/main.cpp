@@ -1,25 +1,43 @@
 // The program's main block: one copy per user when "start.ini" asks for it, then the main
-// window and the hidden calculation log window.
+// window and the hidden calculation log window. However the run ends (the close button, a
+// signal, the end of the session or of the display, a crash), the day's calculations are
+// kept.
 #include "FrontWindows.h"
+#include "SessionGuard.h"
 #include "SingleInstance.h"
 #include "ZephCalcApplication.h"
 #include "infohelp/ProgramIcon.h"
 #include "perslist/Form_PListe.h"
 #include "rechner/Form_rechner.h"
+#include "rechner/storage/RecoveryJournal.h"
+
+#include <QSessionManager>
 
 int main(int argc, char* argv[]) {
     TZephCalcApplication app(argc, argv);
+    TSignalWatcher terminationSignals;
 
     TSingleInstance singleInstance;
     if (singleInstance.Start() == TSingleInstance::TStart::HandedOver) {
         return 0;
     }
+    const std::unique_ptr<TRecoveryJournal> journal = StartRecoveryJournal();
 
     QApplication::setApplicationDisplayName(QStringLiteral("Taschenrechner by ZUL"));
     QApplication::setWindowIcon(ProgramIcon());
     TForm_PListe Form_PListe;
     TForm_rechner Form_rechner(Form_PListe);
+    Form_rechner.SetRecoveryJournal(journal.get());
     singleInstance.OnHandOver = [&Form_rechner] { BringApplicationToFront(Form_rechner); };
+    terminationSignals.OnSignal = [&Form_rechner](int) { Form_rechner.EndSession(); };
+    const TDisplayLossGuard displayLoss([&Form_rechner] { Form_rechner.SaveUnattended(); });
+    QObject::connect(
+        &app, &QGuiApplication::commitDataRequest, &Form_rechner,
+        [&Form_rechner](QSessionManager&) { Form_rechner.CommitSessionData(); },
+        Qt::DirectConnection);
+    // A session manager may end the program by quitting its event loop, without a close.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &Form_rechner,
+                     [&Form_rechner] { Form_rechner.SaveUnattended(); });
     Form_rechner.show();
     // The user types at once after starting. Some window managers give a window without a
     // taskbar entry the focus only when it asks for it.

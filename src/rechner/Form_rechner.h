@@ -25,6 +25,7 @@ class QKeyEvent;
 class QLabel;
 class QTimer;
 class TForm_PListe;
+class TRecoveryJournal;
 class TSpezialSpin;
 class TZULBMPMerker;
 class TZULBevelPanel;
@@ -39,6 +40,7 @@ class TZULLines;
 class TZULSimpleComboBox;
 struct HandleResultOutcome;
 struct TSettingsValues;
+class EStorageError;
 
 class TForm_rechner : public QWidget {
     Q_OBJECT
@@ -186,6 +188,22 @@ public:
     void LoadSettings();
     void SaveSettings();
 
+    // The end of the program (Form_rechner_shell.cpp). The journal, when there is one, gets
+    // every line of the log as it is added, and is removed once the close wrote the session
+    // log; the window does not own it.
+    void SetRecoveryJournal(TRecoveryJournal* journal);
+    // Ends the program as the close button does, for a user who is no longer there (a
+    // signal): open dialogs are closed first, and a file that cannot be saved is reported
+    // on standard error instead of in a box that nobody would confirm.
+    void EndSession();
+    // Writes what the close writes, unattended, without closing anything: for an end that
+    // leaves no time for a close (the display is gone). Nothing is written twice.
+    void SaveUnattended();
+    // The session manager's request to save before the session ends: the settings and the
+    // history are written and the journal is flushed to the disk, unattended. The program
+    // goes on; the session log is written when it ends.
+    void CommitSessionData();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -232,8 +250,14 @@ private:
     // Removes the program's taskbar entry (the window stays where it is).
     void HideTaskbarEntry();
     void PlaceLogWindow();
-    // Runs a save; a failure is shown with the file and the reason, and the close goes on.
-    void ReportingSaveFailure(const std::function<void()>& save);
+    // Writes the session log, the settings and the history, once per run.
+    void SaveAtClose();
+    void CloseModalDialogs();
+    // Runs a save; a failure is shown with the file and the reason (in a box, or on standard
+    // error when unattended), and the close goes on. True when the save succeeded.
+    bool ReportingSaveFailure(const std::function<void()>& save);
+    // Tells the user which stored file could not be read.
+    void ReportReadFailure(const EStorageError& failure);
 
     // Mouse on the client's free spots: edge sizing, dragging, cursors.
     bool ClientMouse(QEvent* event);
@@ -243,6 +267,9 @@ private:
     void ApplySettings(const TSettingsValues& values);
 
     TForm_PListe& Form_PListe;
+    TRecoveryJournal* journal_ = nullptr;
+    bool savedAtClose_ = false;
+    bool unattended_ = false;
     TColor color_ = 0x0045FF;
     // The press that may become a drag, in screen coordinates; null while none is pending.
     QPoint dragStart_;

@@ -8,6 +8,7 @@
 #include "rechner/Form_rechner.h"
 #include "rechner/core/HandleResult.h"
 #include "rechner/core/Panels.h"
+#include "rechner/storage/RecoveryJournal.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -89,6 +90,9 @@ void TForm_rechner::ApplyOutcome(const HandleResultOutcome& outcome) {
     RefreshPercentAndFixed();
     SelectInputText(outcome.Selection.Start, outcome.Selection.Length);
     Form_PListe.InsertLogLine(outcome.LogLine);
+    if (journal_ != nullptr) {
+        journal_->Append(outcome.LogLine);
+    }
     Panel_Error->hide();
     Timer1->stop();
     if (outcome.ClipboardText) {

@@ -11,6 +11,7 @@
 #include "rechner/storage/StorageFolders.h"
 
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 
 TSettingsValues TForm_rechner::CurrentSettings() {
@@ -57,9 +58,19 @@ void TForm_rechner::ApplySettings(const TSettingsValues& values) {
 
 void TForm_rechner::LoadSettings() {
     SettingsLoaded = true;
-    // A file that exists but cannot be opened ends loading here, before anything is applied;
-    // the application reports it.
-    const TStoredSettings stored = LoadSettingsFiles(GetStorageFolder(sfSettings));
+    // A settings file that cannot be opened counts as a missing one: the window gets the
+    // first start's values rather than the half-made state it was created with, which the
+    // close would otherwise store for every later start. The file is kept aside then.
+    TStoredSettings stored;
+    std::vector<EStorageError> failures;
+    try {
+        stored = LoadSettingsFiles(GetStorageFolder(sfSettings));
+    } catch (const EStorageError& failure) {
+        failures.push_back(failure);
+    }
+    if (stored.HistoryFailure) {
+        failures.push_back(*stored.HistoryFailure);
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
     const TWindowFacts facts{screen != nullptr ? screen->geometry().width() : width(),
                              minimumWidth(), Edit1->height()};
@@ -70,6 +81,19 @@ void TForm_rechner::LoadSettings() {
     Edit1->setCurrentIndex(-1);
     ApplyInputFont();
     btn_MaxMinClick();
+    for (const EStorageError& failure : failures) {
+        ReportReadFailure(failure);
+    }
+}
+
+void TForm_rechner::ReportReadFailure(const EStorageError& failure) {
+    QMessageBox box(
+        QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+        QStringLiteral("Die Datei\n%1\nkonnte nicht gelesen werden: %2.")
+            .arg(QString::fromStdString(failure.Path()), QString::fromStdString(failure.Reason())),
+        QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
 }
 
 void TForm_rechner::SaveSettings() {

@@ -8,13 +8,14 @@
 #include "perslist/Form_PListe.h"
 #include "rechner/Form_rechner.h"
 #include "rechner/storage/CalculationLogFile.h"
+#include "rechner/storage/RecoveryJournal.h"
 #include "rechner/storage/SessionLogName.h"
 #include "rechner/storage/StorageFiles.h"
 #include "rechner/storage/StorageFolders.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -23,6 +24,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
+#include <utility>
 
 #ifdef ZC_HAVE_XCB
 #include "rechner/X11Connection.h"
@@ -55,12 +58,6 @@ QImage WithoutSilver(const QImage& picture) {
         }
     }
     return image;
-}
-
-TLocalDateTime Now() {
-    const QDateTime now = QDateTime::currentDateTime();
-    return {now.date().year(), now.date().month(),  now.date().day(),
-            now.time().hour(), now.time().minute(), now.time().second()};
 }
 
 } // namespace
@@ -343,23 +340,84 @@ void TForm_rechner::btn_QIXClick() {
 }
 
 void TForm_rechner::closeEvent(QCloseEvent* event) {
-    // Both files are attempted, each failure is reported, and the program ends anyway.
-    const std::vector<AnsiString> lines = Form_PListe.LogLines();
-    if (!lines.empty()) {
-        const std::string folder = GetStorageFolder(sfLists);
-        ReportingSaveFailure(
-            [&] { SaveCalculationLog(folder + SessionLogFileName(Now()), lines); });
-    }
-    ReportingSaveFailure([this] { SaveSettings(); });
+    CloseModalDialogs();
+    SaveAtClose();
     Timer2->stop();
     event->accept();
     // The log window does not keep the program alive once the strip is closed.
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-void TForm_rechner::ReportingSaveFailure(const std::function<void()>& save) {
+void TForm_rechner::SaveAtClose() {
+    // However many ways the end arrives by (the close, a signal, the session's end, the end
+    // of the display), the files are written once.
+    if (savedAtClose_) {
+        return;
+    }
+    savedAtClose_ = true;
+    // Both files are attempted, each failure is reported, and the program ends anyway.
+    const std::vector<AnsiString> lines = Form_PListe.LogLines();
+    bool logKept = true;
+    if (!lines.empty()) {
+        const std::string folder = GetStorageFolder(sfLists);
+        logKept = ReportingSaveFailure([&] { SaveSessionLog(folder, LocalNow(), lines); });
+    }
+    // Until the session log is on the disk, the journal is what keeps the day's calculations:
+    // the next start makes it the session log.
+    if (logKept && journal_ != nullptr) {
+        journal_->Discard();
+    }
+    // Before they were loaded, the settings are the window's creation state, not the user's.
+    if (SettingsLoaded) {
+        ReportingSaveFailure([this] { SaveSettings(); });
+    }
+}
+
+void TForm_rechner::SetRecoveryJournal(TRecoveryJournal* journal) {
+    journal_ = journal;
+}
+
+void TForm_rechner::EndSession() {
+    unattended_ = true;
+    CloseModalDialogs();
+    close();
+    // Also leaves the event loops of dialogs that are still unwinding.
+    QCoreApplication::exit(0);
+}
+
+void TForm_rechner::SaveUnattended() {
+    unattended_ = true;
+    SaveAtClose();
+}
+
+void TForm_rechner::CommitSessionData() {
+    // The session may go on after this, so the session log is not written yet: the journal,
+    // now on the disk, becomes it if the program is ended without a word.
+    const bool wasUnattended = std::exchange(unattended_, true);
+    if (journal_ != nullptr) {
+        journal_->Flush();
+    }
+    ReportingSaveFailure([this] { SaveSettings(); });
+    unattended_ = wasUnattended;
+}
+
+void TForm_rechner::CloseModalDialogs() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == this || !window->isVisible() || !window->isModal()) {
+            continue;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(window)) {
+            dialog->reject();
+        } else {
+            window->close();
+        }
+    }
+}
+
+bool TForm_rechner::ReportingSaveFailure(const std::function<void()>& save) {
     try {
         save();
+        return true;
     } catch (const EStorageError& error) {
         const QString path = QString::fromStdString(error.Path());
         QString text = QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden: %2")
@@ -368,6 +426,15 @@ void TForm_rechner::ReportingSaveFailure(const std::function<void()>& save) {
         if (QFileInfo(path).isFile()) {
             text += QStringLiteral("\n\nDie bisherige Datei bleibt unverändert.");
         }
+        if (unattended_) {
+            // Nobody is there to confirm a box: the report goes where the session keeps its
+            // programs' output.
+            std::fprintf(stderr, "zephcalc: %s\n",
+                         qPrintable(text.replace(QStringLiteral("\n\n"), QStringLiteral(" "))
+                                        .replace(QLatin1Char('\n'), QLatin1Char(' '))));
+            std::fflush(stderr);
+            return false;
+        }
         QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
                         QMessageBox::Ok);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -375,5 +442,6 @@ void TForm_rechner::ReportingSaveFailure(const std::function<void()>& save) {
         // only on Windows, so the text itself can be selected and copied.
         box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         box.exec();
+        return false;
     }
 }

@@ -27,13 +27,14 @@ protected:
     QString Name(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
 
     // Runs `work` on another thread, as a second process would, while this thread serves
-    // the first copy's events.
-    template <typename Work> auto FromAnotherCopy(Work work) {
+    // the first copy's events, after being busy for `busyMs` first.
+    template <typename Work> auto FromAnotherCopy(Work work, unsigned long busyMs = 0) {
         decltype(work()) result{};
         QEventLoop loop;
         QThread* thread = QThread::create([&] { result = work(); });
         QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
         thread->start();
+        QThread::msleep(busyMs);
         loop.exec();
         thread->wait();
         delete thread;
@@ -71,6 +72,19 @@ TEST_F(SingleInstance, ASecondStartHandsOverToTheFirst) {
     ASSERT_EQ(first.StartAs(name), TStart::FirstCopy);
 
     const TStart second = FromAnotherCopy([&] { return TSingleInstance().StartAs(name); });
+    EXPECT_EQ(second, TStart::HandedOver);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(handOvers, 1);
+}
+
+TEST_F(SingleInstance, AFirstCopyBusyForSecondsIsWaitedFor) {
+    const QString name = Name("calc");
+    TSingleInstance first;
+    int handOvers = 0;
+    first.OnHandOver = [&] { ++handOvers; };
+    ASSERT_EQ(first.StartAs(name), TStart::FirstCopy);
+
+    const TStart second = FromAnotherCopy([&] { return TSingleInstance().StartAs(name); }, 4000);
     EXPECT_EQ(second, TStart::HandedOver);
     QCoreApplication::processEvents();
     EXPECT_EQ(handOvers, 1);

@@ -4,6 +4,7 @@ on a real X server."""
 
 import os
 import random
+import signal
 import subprocess
 import time
 import unittest
@@ -20,6 +21,13 @@ SWITCH = "start.ini"
 # Wide enough for a slow, busy machine; a hang is what this catches, not the start time.
 START_TIMEOUT = 30.0
 KILL_ROUNDS = 50
+
+# What ends the program without its close button: what logout and shutdown send, what a
+# terminal sends for Ctrl+C and Ctrl+\\, what a closed terminal sends.
+TERMINATION_SIGNALS = [signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT]
+CALCULATIONS = [("1+2", "3,00000000000000"), ("5-1", "4,00000000000000")]
+# The decimals spin's down arrow.
+DECIMALS_DOWN_ARROW = (3 + 337 + 48, 3 + 1 + 16)
 
 GOOD_HISTORY = b"10/4\r\n= 2,50000000000000\r\n2*3\r\n= 6,00000000000000\r\n"
 GARBAGE = random.Random(7).randbytes(10 * 1024 * 1024)
@@ -148,6 +156,190 @@ class DataSafety(DesktopTest):
             self.assertIn(reason, named[0])
             self.assertIn("Die bisherige Datei bleibt unverändert.", named[0])
 
+    def calculate_the_day(self):
+        for expression, result in CALCULATIONS:
+            self.calculate(expression, result)
+
+    def session_logs(self):
+        """The session logs of the lists folder by name."""
+        return {p.name: p.read_bytes() for p in self.desk.lists_folder.glob("*.txt")}
+
+    def day_files(self):
+        """The session logs and the settings folder's files."""
+        return self.session_logs(), self.saved_files()
+
+    def assert_day_kept(self, logs, settings):
+        """One session log with the day's calculations newest first, the settings of a first
+        start and the day's calculations on top of the history."""
+        self.assertEqual(list(logs.values()), [b"".join(
+            f"{expression} = {result} [Genauigkeit: 14 Stellen]\r\n".encode()
+            for expression, result in reversed(CALCULATIONS)) + b"\r\n"])
+        self.assertEqual(settings[SETTINGS], first_start_settings())
+        self.assertEqual(settings[HISTORY], b"".join(
+            f"{expression}\r\n= {result} [Genauigkeit: 14 Stellen]\r\n".encode()
+            for expression, result in reversed(CALCULATIONS)))
+
+    def journals(self):
+        folder = self.desk.home / ".local" / "share" / "ZephCalc" / "tmp"
+        return sorted(folder.glob("*.recovery")) if folder.exists() else []
+
+    def test_every_termination_signal_runs_the_close(self):
+        for sig in TERMINATION_SIGNALS:
+            with self.subTest(signal=sig.name):
+                self.desk.close()
+                self.desk = self.open_desktop()
+                self.start()
+                self.calculate_the_day()
+                os.kill(self.calc.pid, sig)
+                self.assertEqual(self.calc.wait(timeout=15), 0)
+                self.assert_day_kept(*self.day_files())
+                self.assertEqual(self.journals(), [])
+
+    def test_a_signal_while_a_dialog_is_open_still_saves_and_ends(self):
+        self.start()
+        self.calculate_the_day()
+        # The exponent question of x^y waits for the user.
+        self.desk.type(self.window, "2")
+        self.desk.click(self.window, 3 + 37 + 13, 3 + 24 + 13)
+        wait_until(lambda: len(self.desk.windows(self.calc)) > 1, what="the exponent question")
+        os.kill(self.calc.pid, signal.SIGTERM)
+        self.assertEqual(self.calc.wait(timeout=15), 0)
+        self.assert_day_kept(*self.day_files())
+
+    def test_a_failed_save_at_a_signal_is_reported_on_standard_error(self):
+        folder = self.desk.settings_folder
+        mounted = subprocess.run(["mount", "--bind", str(folder), str(folder)],
+                                 capture_output=True)
+        if mounted.returncode != 0:
+            self.skipTest("no read-only mount possible here: " + mounted.stderr.decode())
+        self.addCleanup(subprocess.run, ["umount", str(folder)], check=True)
+        subprocess.run(["mount", "-o", "remount,bind,ro", str(folder)], check=True)
+        self.calc = self.desk.start_program(stderr=subprocess.PIPE)
+        self.window = self.desk.wait_for_window(self.calc, timeout=START_TIMEOUT)
+        self.calculate_the_day()
+        os.kill(self.calc.pid, signal.SIGTERM)
+        self.assertEqual(self.calc.wait(timeout=15), 0)
+        error = self.calc.process.stderr.read().decode()
+        self.assertIn(f"Die Datei {folder / SETTINGS} konnte nicht gespeichert werden: "
+                      "Read-only file system", error)
+        # The session log has its own folder and is still written.
+        self.assertEqual(len(self.session_logs()), 1)
+
+    def test_the_end_of_the_display_still_writes_the_files(self):
+        self.start()
+        self.calculate_the_day()
+        xvfb = self.desk._servers[0]
+        xvfb.kill()
+        xvfb.wait(timeout=10)
+        self.assertEqual(self.calc.wait(timeout=15), 1)
+        self.assert_day_kept(*self.day_files())
+        self.assertEqual(self.journals(), [])
+
+    def test_a_killed_run_is_recovered_at_the_next_start(self):
+        self.start()
+        self.calculate_the_day()
+        journal = self.journals()
+        self.assertEqual(len(journal), 1)
+        self.assertEqual(journal[0].stat().st_mode & 0o777, 0o600)
+        started = journal[0].name[:20]
+        # Every calculation is on the disk within a second.
+        time.sleep(1.0)
+        self.calc.kill()
+        # A killed save left its temporary file behind long ago; one of a save that may be
+        # running now is left alone.
+        stale = self.desk.settings_folder / ".prg.def.0123456789abcdef.tmp"
+        fresh = self.desk.settings_folder / ".letzte Werte.txt.fedcba9876543210.tmp"
+        for leftover in (stale, fresh):
+            leftover.write_bytes(b"half")
+        os.utime(stale, (time.time() - 120, time.time() - 120))
+
+        self.start()
+        logs = self.session_logs()
+        self.assertEqual(list(logs), [started + ".txt"])
+        self.assertEqual(logs[started + ".txt"], b"".join(
+            f"{expression} = {result} [Genauigkeit: 14 Stellen]\r\n".encode()
+            for expression, result in reversed(CALCULATIONS)) + b"\r\n")
+        self.assertFalse(journal[0].exists())
+        self.assertEqual(len(self.journals()), 1)
+        self.assertFalse(stale.exists())
+        self.assertTrue(fresh.exists())
+        self.assertEqual(self.close_answering_reports(), [])
+        self.assertEqual(len(self.session_logs()), 2)
+        self.assertEqual(self.journals(), [])
+
+    def test_a_truncated_journal_gives_every_complete_line(self):
+        folder = self.desk.home / ".local" / "share" / "ZephCalc" / "tmp"
+        folder.mkdir(parents=True)
+        (folder / "2026-12-16__08-00-05_999999.recovery").write_bytes(
+            b"1+1 = 2 [ohne Nachkommastelle]\r\n2+2 = 4 [ohne Nachkommastelle]\r\n3+3 = 6 [ohne")
+        self.start()
+        self.assertEqual(self.session_logs(), {"2026-12-16__08-00-05.txt": (
+            b"2+2 = 4 [ohne Nachkommastelle]\r\n1+1 = 2 [ohne Nachkommastelle]\r\n\r\n")})
+        self.calculate("1+2", "3")
+
+    def test_copies_running_at_once_keep_their_own_journals_and_logs(self):
+        (self.desk.settings_folder / SWITCH).write_bytes(b"n")
+
+        def run_copies():
+            """One copy per calculation, all running at once."""
+            copies = []
+            for expression, result in CALCULATIONS:
+                self.start()
+                self.calculate(expression, result)
+                copies.append(self.calc)
+            return copies
+
+        one_log_per_copy = sorted(
+            f"{expression} = {result} [Genauigkeit: 14 Stellen]\r\n\r\n".encode()
+            for expression, result in CALCULATIONS)
+
+        copies = run_copies()
+        self.assertEqual(len(self.journals()), 2)
+        time.sleep(1.0)
+        for copy in copies:
+            copy.kill()
+        self.start()
+        self.assertEqual(sorted(self.session_logs().values()), one_log_per_copy)
+        os.kill(self.calc.pid, signal.SIGTERM)
+        self.assertEqual(self.calc.wait(timeout=15), 0)
+        for log in self.desk.lists_folder.iterdir():
+            log.unlink()
+
+        # Copies closed at the same moment, mostly within one second, keep every log.
+        copies = run_copies()
+        for copy in copies:
+            os.kill(copy.pid, signal.SIGTERM)
+        for copy in copies:
+            self.assertEqual(copy.wait(timeout=15), 0)
+        self.assertEqual(sorted(self.session_logs().values()), one_log_per_copy)
+
+    def test_an_unreadable_history_keeps_the_stored_settings(self):
+        stored = first_start_settings(left=1000, top=200, decimals=3, fixed_value=b"2,5")
+        (self.desk.settings_folder / SETTINGS).write_bytes(stored)
+        (self.desk.settings_folder / HISTORY).mkdir()
+        (self.desk.settings_folder / HISTORY / "inside").write_bytes(b"kept")
+        self.assertEqual(self.start(), 1)
+        self.assertEqual(self.desk.geometry(self.window)[:2], (1000, 200))
+        self.calculate("1+2", "3,000")
+        self.assertEqual(self.close_answering_reports(), [])
+        self.assertEqual((self.desk.settings_folder / SETTINGS).read_bytes(), stored)
+        self.assertEqual((self.desk.settings_folder / HISTORY).read_bytes(),
+                         b"1+2\r\n= 3,000 [Genauigkeit:  3 Stellen]\r\n")
+        self.assertEqual(
+            (self.desk.settings_folder / (HISTORY + ".unlesbar") / "inside").read_bytes(), b"kept")
+
+    def test_closing_while_an_arrow_is_held_ends_the_program(self):
+        self.start()
+        self.desk.run(["xdotool", "mousemove", "--window", str(self.window),
+                       *map(str, DECIMALS_DOWN_ARROW), "mousedown", "1"])
+        time.sleep(0.6)
+        self.desk.key(self.window, "alt+F4")
+        self.desk.run(["xdotool", "mouseup", "1"])
+        self.assertEqual(self.calc.wait(timeout=15), 0)
+        # The next start shows its window instead of handing over to an invisible copy.
+        self.start()
+        self.assertTrue(self.calc.running())
+
     def test_damaged_files_at_start_still_give_a_working_window(self):
         for name, damage, content in DAMAGED_FILES:
             with self.subTest(file=name, damage=damage):
@@ -161,7 +353,7 @@ class DataSafety(DesktopTest):
                     path.write_bytes(content)
                 self.start()
                 self.calculate("2+3", "5")
-                # A folder in place of a file cannot be saved over: that is reported.
+                # A folder in place of a settings or history file is kept aside at the close.
                 self.close_answering_reports()
 
     def old_files(self):

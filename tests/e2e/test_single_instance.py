@@ -80,6 +80,17 @@ class SingleInstance(DesktopTest):
         # The new copy really owns the name now: the next start hands over to it.
         self.assert_handed_over(self.desk.start_program(), successor_window)
 
+    def test_a_stopped_first_copy_is_waited_for_not_doubled(self):
+        first, window = self.start_first_copy()
+        os.kill(first.pid, signal.SIGSTOP)
+        self.addCleanup(lambda: first.running() and os.kill(first.pid, signal.SIGCONT))
+        second = self.desk.start_program()
+        time.sleep(5)
+        self.assertTrue(second.running())
+        self.assertEqual(self.desk.client_windows(), [window])
+        os.kill(first.pid, signal.SIGCONT)
+        self.assert_handed_over(second, window)
+
     def test_simultaneous_starts_leave_exactly_one_copy(self):
         copies = [self.desk.start_program() for _ in range(3)]
         windows = wait_until(lambda: self.desk.client_windows(), what="a window")

@@ -170,9 +170,9 @@ class Desktop:
             self.root = None
 
     def _spawn(self, command, **kwargs):
-        return subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                start_new_session=True, **kwargs)
+        options = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
+                   "stderr": subprocess.DEVNULL, **kwargs}
+        return subprocess.Popen(command, env=self.env, start_new_session=True, **options)
 
     # ---- the program --------------------------------------------------------------------------
 

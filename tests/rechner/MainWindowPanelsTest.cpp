@@ -1,5 +1,6 @@
 // The panels, the history pick, the settings and the session log of the main window.
 #include "../infohelp/InfoTestSupport.h"
+#include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "controls/ZULButton.h"
 #include "controls/ZULCheckBox.h"
@@ -175,12 +176,14 @@ TEST_F(MainWindow, ALogEmptiedByTheUserWritesNoSessionLog) {
 
 TEST_F(MainWindow, FailedSettingsSaveIsReportedAndTheCloseGoesOn) {
     Calculate(QStringLiteral("1+1"));
-    // A folder in the settings file's place cannot be replaced, whatever the user's rights.
     const QString settings = SettingsFolder(dataHome) + QStringLiteral("prg.def");
-    ASSERT_TRUE(QDir().mkpath(settings));
     QString message;
     CloseNextMessageBox(message);
-    form->close();
+    {
+        // Room for the session log (53 bytes), not for the settings (about 100).
+        const TFileSizeLimit quota(64);
+        form->close();
+    }
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(settings))) << message.toStdString();
     EXPECT_FALSE(form->isVisible());
     // The session log was written all the same.

@@ -19,6 +19,9 @@ struct TLocalDateTime {
 
 inline constexpr char kSessionLogExtension[] = ".txt";
 
+// The local date and time now, to the second.
+TLocalDateTime LocalNow();
+
 // "yyyy-mm-dd__hh-mm-ss", every field zero-padded, e.g. "2024-03-07__09-05-00".
 std::string SessionLogStem(const TLocalDateTime& time);
 

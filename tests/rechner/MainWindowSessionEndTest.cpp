@@ -1,0 +1,123 @@
+// The ends of a run that are not the close button: the end of the session with dialogs still
+// open and nobody to confirm a box, and the journal that keeps the log until the close wrote
+// it.
+#include "FileSizeLimit.h"
+#include "MainWindowFixture.h"
+#include "rechner/storage/RecoveryJournal.h"
+#include "rechner/storage/SessionLogName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+using ::testing::HasSubstr;
+
+namespace {
+
+const char kLine[] = "1+1 = 2,00000000000000 [Genauigkeit: 14 Stellen]";
+
+QStringList SessionLogs(const QTemporaryDir& home) {
+    return QDir(home.path() + QStringLiteral("/ZephCalc/Letzte Listen"))
+        .entryList({QStringLiteral("*.txt")}, QDir::Files);
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Catches what is written to standard error while it lives, through a pipe: a file would
+// itself be cut by a file size limit.
+class TStandardErrorCatcher {
+public:
+    TStandardErrorCatcher() {
+        std::fflush(stderr);
+        if (pipe(pipe_) == 0) {
+            saved_ = dup(STDERR_FILENO);
+            dup2(pipe_[1], STDERR_FILENO);
+        }
+    }
+    ~TStandardErrorCatcher() { Text(); }
+    // Everything written so far; ends the catching.
+    std::string Text() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+            close(pipe_[1]);
+            saved_ = -1;
+            char chunk[4096];
+            for (ssize_t got; (got = read(pipe_[0], chunk, sizeof chunk)) > 0;) {
+                text_.append(chunk, static_cast<std::size_t>(got));
+            }
+            close(pipe_[0]);
+        }
+        return text_;
+    }
+
+private:
+    int pipe_[2] = {-1, -1};
+    int saved_ = -1;
+    std::string text_;
+};
+
+} // namespace
+
+TEST_F(MainWindow, TheEndOfTheSessionClosesAnOpenDialogAndSaves) {
+    Calculate(QStringLiteral("1+1"));
+    QTimer::singleShot(50, form.get(), [this] { form->EndSession(); });
+    QMessageBox waiting(QMessageBox::Question, QStringLiteral("Frage..?"), QStringLiteral("?"),
+                        QMessageBox::Ok, form.get());
+    waiting.exec();
+    EXPECT_FALSE(waiting.isVisible());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(SessionLogs(dataHome).size(), 1);
+    EXPECT_TRUE(QFile::exists(dataHome.path() + QStringLiteral("/ZephCalc/Einstellungen/prg.def")));
+}
+
+TEST_F(MainWindow, AtTheEndOfTheSessionAFailedSaveGoesToStandardError) {
+    Calculate(QStringLiteral("1+1"));
+    TStandardErrorCatcher standardError;
+    {
+        // Room for the session log, not for the settings: a box would wait for nobody.
+        const TFileSizeLimit quota(64);
+        form->EndSession();
+    }
+    EXPECT_THAT(standardError.Text(),
+                HasSubstr("prg.def konnte nicht gespeichert werden: File too large"));
+    EXPECT_EQ(SessionLogs(dataHome).size(), 1);
+}
+
+TEST_F(MainWindow, TheJournalHoldsEveryLogLineUntilTheCloseWroteTheSessionLog) {
+    QTemporaryDir journals;
+    const std::string folder = journals.path().toStdString() + "/";
+    TRecoveryJournal journal(folder, LocalNow());
+    form->SetRecoveryJournal(&journal);
+    Calculate(QStringLiteral("1+1"));
+    ASSERT_TRUE(journal.Flush());
+    EXPECT_EQ(ReadFile(QString::fromStdString(journal.Path())), QByteArray(kLine) + "\r\n");
+
+    form->close();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(journal.Path())));
+    EXPECT_EQ(SessionLogs(dataHome).size(), 1);
+}
+
+TEST_F(MainWindow, AJournalOutlivesACloseThatCouldNotWriteTheSessionLog) {
+    QTemporaryDir journals;
+    const std::string folder = journals.path().toStdString() + "/";
+    TRecoveryJournal journal(folder, LocalNow());
+    form->SetRecoveryJournal(&journal);
+    Calculate(QStringLiteral("1+1"));
+    ASSERT_TRUE(journal.Flush());
+    TStandardErrorCatcher standardError;
+    {
+        const TFileSizeLimit quota(8);
+        form->EndSession();
+    }
+    EXPECT_TRUE(SessionLogs(dataHome).isEmpty());
+    EXPECT_EQ(ReadFile(QString::fromStdString(journal.Path())), QByteArray(kLine) + "\r\n");
+}
