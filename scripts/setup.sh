@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # end-to-end tests: a real X server, a window manager, input and clipboard tools
   xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils x11-apps poppler-utils python3
+  # a session manager that logs the program out (xsm), and the ICE authority tool it runs
+  x11-session-utils x11-xserver-utils
   # fonts the windows ask for (Arial, Courier New, Tahoma, Marlett)
   fonts-liberation2 fonts-wine fonts-dejavu-core
   # German texts of Qt's own dialogs (file, print, colour, input)

@@ -12,7 +12,7 @@ from pathlib import Path
 
 from test_main_window_files import CLOSE_BUTTON, first_start_settings
 from test_panels_and_log import LOG_BUTTON, LOG_TEXT, LOG_TITLE, OPEN_BUTTON
-from zcdesk import DesktopTest, wait_until
+from zcdesk import BINARY, DesktopTest, wait_until
 
 SETTINGS = "prg.def"
 HISTORY = "letzte Werte.txt"
@@ -194,6 +194,38 @@ class DataSafety(DesktopTest):
                 self.assertEqual(self.calc.wait(timeout=15), 0)
                 self.assert_day_kept(*self.day_files())
                 self.assertEqual(self.journals(), [])
+
+    def test_a_logout_through_the_session_manager_saves_the_day(self):
+        # xsm starts the program as a member of its session, as a desktop's session manager
+        # does, and its shutdown asks every member to save, then to end.
+        (self.desk.home / ".xsmstartup").write_text(f"{BINARY}\n")
+        manager = self.desk.start_program(binary="xsm")
+        self.window = wait_until(
+            lambda: [w for w in self.desk.windows()
+                     if self.desk.window_name(w) == "Taschenrechner by ZUL"],
+            timeout=START_TIMEOUT, what="the program started by xsm")[0]
+        pid = int(self.desk.run(["xdotool", "getwindowpid", str(self.window)]).stdout)
+        self.calculate_the_day()
+
+        panel = wait_until(lambda: self.desk.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^xsm: "], check=False).stdout.split(),
+            what="the session manager's window")[0]
+        x, y, _, _ = self.desk.geometry(int(panel))
+        # Its Shutdown menu, "With Checkpoint", then the shutdown dialog's own button.
+        self.desk.run(["xdotool", "mousemove", str(x + 140), str(y + 28), "mousedown", "1"])
+        time.sleep(0.5)
+        self.desk.run(["xdotool", "mousemove", str(x + 163), str(y + 56), "mouseup", "1"])
+        dialog = int(wait_until(lambda: self.desk.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^Shutdown$"], check=False
+        ).stdout.split(), what="the shutdown dialog")[0])
+        self.desk.type(dialog, "zc")
+        dx, dy, _, dh = self.desk.geometry(dialog)
+        self.desk.run(["xdotool", "mousemove", str(dx + 45), str(dy + dh - 37), "click", "1"])
+
+        wait_until(lambda: not Path(f"/proc/{pid}").exists(), timeout=15, what="the logout")
+        self.assert_day_kept(*self.day_files())
+        self.assertEqual(self.journals(), [])
+        manager.kill()
 
     def test_a_signal_while_a_dialog_is_open_still_saves_and_ends(self):
         self.start()
