@@ -1,9 +1,12 @@
 // Key press to result shown in the main window with a long history: the Enter key's press and
 // release go to the input line, then the window is painted. Prints the median and the
-// slowest of the runs in milliseconds for several history lengths.
+// slowest of the runs in milliseconds for several history lengths, as the program runs (every
+// log line also going to the recovery journal) and, for comparison, without the journal.
 #include "controls/ZULSimpleComboBox.h"
 #include "perslist/Form_PListe.h"
 #include "rechner/Form_rechner.h"
+#include "rechner/storage/RecoveryJournal.h"
+#include "rechner/storage/SessionLogName.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,9 +25,15 @@ double Milliseconds(QElapsedTimer& timer) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-void Measure(int calculations) {
+struct TTimes {
+    double Median = 0;
+    double Slowest = 0;
+};
+
+TTimes Measure(int calculations, TRecoveryJournal* journal) {
     TForm_PListe log;
     TForm_rechner form(log);
+    form.SetRecoveryJournal(journal);
     form.show();
     QStringList items;
     for (int i = 0; i < calculations; ++i) {
@@ -48,8 +57,7 @@ void Measure(int calculations) {
         std::exit(1);
     }
     std::sort(times.begin(), times.end());
-    std::printf("%7d calculations in the history: median %.3f ms, slowest %.3f ms\n", calculations,
-                times[times.size() / 2], times.back());
+    return {times[times.size() / 2], times.back()};
 }
 
 } // namespace
@@ -58,8 +66,18 @@ int main(int argc, char* argv[]) {
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     QApplication app(argc, argv);
+    const std::string folder = dataHome.path().toStdString() + "/";
     for (const int calculations : {0, 10, 10000, 100000}) {
-        Measure(calculations);
+        const TTimes bare = Measure(calculations, nullptr);
+        TRecoveryJournal journal(folder, LocalNow());
+        const TTimes journalled = Measure(calculations, &journal);
+        if (!journal.Flush()) {
+            std::fprintf(stderr, "the journal could not be written\n");
+            return 1;
+        }
+        std::printf("%7d calculations in the history: median %.3f ms, slowest %.3f ms "
+                    "(without the journal: median %.3f ms, slowest %.3f ms)\n",
+                    calculations, journalled.Median, journalled.Slowest, bare.Median, bare.Slowest);
     }
     return 0;
 }

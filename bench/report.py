@@ -56,8 +56,11 @@ def start_and_memory(programs):
 
 
 def key_latency(build):
+    """Enter to result with the recovery journal, and without it, by history length."""
     text = run_offscreen(build / "bin" / "bench_key_latency")
-    return {n: figure(rf"(?m)^\s*{n} calculations in the history: median ([\d.]+) ms", text)
+    return {n: (figure(rf"(?m)^\s*{n} calculations in the history: median ([\d.]+) ms", text),
+                figure(rf"(?m)^\s*{n} calculations in the history:.*without the journal: "
+                       r"median ([\d.]+) ms", text))
             for n in (10, 100000)}
 
 
@@ -119,8 +122,10 @@ def main():
          "none set", "—"),
     ]
     for n, label in ((10, "10"), (100000, "100 000")):
+        journalled, bare = latency[n]
         rows.append((f"Enter to result, {label} calculations in the history",
-                     f"{latency[n]:.2f} ms", "< 16 ms (one frame)", verdict(latency[n] < 16)))
+                     f"{journalled:.2f} ms ({bare:.2f} ms without the recovery journal)",
+                     "< 16 ms (one frame)", verdict(journalled < 16)))
     rows += [
         ("Close with 100 000 calculations and a 50 000-line log", f"{close_ms:.0f} ms",
          "< 300 ms", verdict(close_ms < 300)),
