@@ -64,30 +64,22 @@ QByteArray Bytes(const std::string& text) {
 
 } // namespace
 
-TEST_F(SingleInstance, ASecondStartHandsOverToTheFirst) {
-    const QString name = Name("calc");
-    TSingleInstance first;
-    int handOvers = 0;
-    first.OnHandOver = [&] { ++handOvers; };
-    ASSERT_EQ(first.StartAs(name), TStart::FirstCopy);
+TEST_F(SingleInstance, ASecondStartHandsOverToTheFirstEvenWhenItIsBusy) {
+    // A first copy busy for seconds is waited for: a second window beside it would overwrite
+    // its history at the close.
+    for (const unsigned long busyMs : {0UL, 4000UL}) {
+        const QString name = Name(busyMs == 0 ? "calc" : "busy calc");
+        TSingleInstance first;
+        int handOvers = 0;
+        first.OnHandOver = [&] { ++handOvers; };
+        ASSERT_EQ(first.StartAs(name), TStart::FirstCopy);
 
-    const TStart second = FromAnotherCopy([&] { return TSingleInstance().StartAs(name); });
-    EXPECT_EQ(second, TStart::HandedOver);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(handOvers, 1);
-}
-
-TEST_F(SingleInstance, AFirstCopyBusyForSecondsIsWaitedFor) {
-    const QString name = Name("calc");
-    TSingleInstance first;
-    int handOvers = 0;
-    first.OnHandOver = [&] { ++handOvers; };
-    ASSERT_EQ(first.StartAs(name), TStart::FirstCopy);
-
-    const TStart second = FromAnotherCopy([&] { return TSingleInstance().StartAs(name); }, 4000);
-    EXPECT_EQ(second, TStart::HandedOver);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(handOvers, 1);
+        const TStart second =
+            FromAnotherCopy([&] { return TSingleInstance().StartAs(name); }, busyMs);
+        EXPECT_EQ(second, TStart::HandedOver) << busyMs;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(handOvers, 1) << busyMs;
+    }
 }
 
 TEST_F(SingleInstance, ANameLeftByAKilledCopyIsTakenOver) {

@@ -65,6 +65,24 @@ private:
     std::string text_;
 };
 
+// The main window with a journal, after one calculation that is on the disk.
+class JournalledWindow : public MainWindow {
+protected:
+    void SetUp() override {
+        MainWindow::SetUp();
+        ASSERT_TRUE(journals.isValid());
+        journal =
+            std::make_unique<TRecoveryJournal>(journals.path().toStdString() + "/", LocalNow());
+        form->SetRecoveryJournal(journal.get());
+        Calculate(QStringLiteral("1+1"));
+        ASSERT_TRUE(journal->Flush());
+    }
+    QByteArray Journal() const { return ReadFile(QString::fromStdString(journal->Path())); }
+
+    QTemporaryDir journals;
+    std::unique_ptr<TRecoveryJournal> journal;
+};
+
 } // namespace
 
 TEST_F(MainWindow, TheEndOfTheSessionClosesAnOpenDialogAndSaves) {
@@ -92,32 +110,19 @@ TEST_F(MainWindow, AtTheEndOfTheSessionAFailedSaveGoesToStandardError) {
     EXPECT_EQ(SessionLogs(dataHome).size(), 1);
 }
 
-TEST_F(MainWindow, TheJournalHoldsEveryLogLineUntilTheCloseWroteTheSessionLog) {
-    QTemporaryDir journals;
-    const std::string folder = journals.path().toStdString() + "/";
-    TRecoveryJournal journal(folder, LocalNow());
-    form->SetRecoveryJournal(&journal);
-    Calculate(QStringLiteral("1+1"));
-    ASSERT_TRUE(journal.Flush());
-    EXPECT_EQ(ReadFile(QString::fromStdString(journal.Path())), QByteArray(kLine) + "\r\n");
-
+TEST_F(JournalledWindow, HoldsEveryLogLineUntilTheCloseWroteTheSessionLog) {
+    EXPECT_EQ(Journal(), QByteArray(kLine) + "\r\n");
     form->close();
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(journal.Path())));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(journal->Path())));
     EXPECT_EQ(SessionLogs(dataHome).size(), 1);
 }
 
-TEST_F(MainWindow, AJournalOutlivesACloseThatCouldNotWriteTheSessionLog) {
-    QTemporaryDir journals;
-    const std::string folder = journals.path().toStdString() + "/";
-    TRecoveryJournal journal(folder, LocalNow());
-    form->SetRecoveryJournal(&journal);
-    Calculate(QStringLiteral("1+1"));
-    ASSERT_TRUE(journal.Flush());
+TEST_F(JournalledWindow, OutlivesACloseThatCouldNotWriteTheSessionLog) {
     TStandardErrorCatcher standardError;
     {
         const TFileSizeLimit quota(8);
         form->EndSession();
     }
     EXPECT_TRUE(SessionLogs(dataHome).isEmpty());
-    EXPECT_EQ(ReadFile(QString::fromStdString(journal.Path())), QByteArray(kLine) + "\r\n");
+    EXPECT_EQ(Journal(), QByteArray(kLine) + "\r\n");
 }

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
-#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -59,25 +58,6 @@ std::string JournalName(const TLocalDateTime& start) {
     return SessionLogStem(start) + "_" + std::to_string(getpid()) + kRecoveryExtension;
 }
 
-// A new file, created exclusively with mode 0600 under a temporary name that no recovery
-// looks at; the name is written to `temporary`.
-int CreateHiddenFile(const std::string& folder, const std::string& name, std::string& temporary) {
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
-                      static_cast<unsigned long long>(random()));
-        temporary = folder + "." + name + suffix;
-        const int file =
-            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
-        if (file >= 0 || errno != EEXIST) {
-            return file;
-        }
-    }
-    return -1;
-}
-
 bool IsJournalName(const std::string& name) {
     constexpr std::size_t extension = sizeof kRecoveryExtension - 1;
     return name.size() > extension &&
@@ -110,8 +90,9 @@ int LockAbandoned(const std::string& path) {
 TRecoveryJournal::TRecoveryJournal(const std::string& folder, const TLocalDateTime& start) {
     const std::string name = JournalName(start);
     path_ = folder + name;
+    // Created under a temporary name that no recovery looks at.
     std::string temporary;
-    file_ = CreateHiddenFile(folder, name, temporary);
+    file_ = CreateTemporaryFileNextTo(path_, O_WRONLY | O_APPEND, 0600, temporary);
     if (file_ < 0) {
         throw EStorageError(path_, SystemReason(errno != 0 ? errno : EIO));
     }

@@ -45,36 +45,21 @@ void SyncFolder(const fs::path& folder) {
 #endif
 }
 
-// A new, exclusively created file next to `target`; never an existing file or link.
-std::FILE* CreateTemporaryNextTo(const fs::path& target, fs::path& temporary) {
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
-                      static_cast<unsigned long long>(random()));
-        std::string name(1, '.');
-        name += target.filename().string();
-        name += suffix;
-        temporary = target;
-        temporary.replace_filename(name);
-        std::FILE* file = std::fopen(temporary.c_str(), "wbx");
-        if (file != nullptr || errno != EEXIST) {
-            return file;
-        }
-    }
-    return nullptr;
-}
-
 // Writes `bytes` to a new temporary file beside `target` and flushes it to the disk. Returns
 // the temporary file's path; throws EStorageError naming `target` and leaves nothing behind
 // on failure.
 fs::path WriteTemporaryNextTo(const fs::path& target, std::string_view bytes) {
-    fs::path temporary;
+    std::string temporary;
     errno = 0;
-    std::FILE* file = CreateTemporaryNextTo(target, temporary);
+    const int handle = CreateTemporaryFileNextTo(target.string(), O_WRONLY, 0666, temporary);
+    std::FILE* file = handle >= 0 ? fdopen(handle, "wb") : nullptr;
     if (file == nullptr) {
-        throw EStorageError(target.string(), SystemReason(errno != 0 ? errno : EIO));
+        const int error = errno != 0 ? errno : EIO;
+        if (handle >= 0) {
+            close(handle);
+            unlink(temporary.c_str());
+        }
+        throw EStorageError(target.string(), SystemReason(error));
     }
     // The first failing step gives the reason; the temporary file never outlives a failure.
     int failure = 0;
@@ -151,6 +136,28 @@ bool IsTemporaryFileName(const std::string& name) {
 
 EStorageError::EStorageError(std::string path, std::string reason)
     : std::runtime_error(path + ": " + reason), path_(std::move(path)), reason_(std::move(reason)) {
+}
+
+int CreateTemporaryFileNextTo(const std::string& target, int flags, mode_t mode,
+                              std::string& temporary) {
+    const fs::path path(target);
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        char suffix[24];
+        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
+                      static_cast<unsigned long long>(random()));
+        std::string name(1, '.');
+        name += path.filename().string();
+        name += suffix;
+        temporary = (path.parent_path() / name).string();
+        const int handle = open(temporary.c_str(), flags | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (handle >= 0 || errno != EEXIST) {
+            return handle;
+        }
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 std::optional<std::ifstream> OpenIfExists(const std::string& path) {

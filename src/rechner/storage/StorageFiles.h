@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 // A file that could not be opened, read or written: the path and the system's reason, for
 // the message the window shows.
@@ -27,6 +28,13 @@ private:
 // The file opened for binary reading, or nothing when it does not exist. A file that exists
 // but cannot be opened (no permission, a folder or a pipe of that name) throws EStorageError.
 std::optional<std::ifstream> OpenIfExists(const std::string& path);
+
+// Creates a new file beside `target` under a hidden temporary name, ".<name>.<16 hex
+// digits>.tmp", exclusively (never an existing file or link), opened with `flags` and created
+// with `mode`. Returns the descriptor and sets `temporary` to the name; -1 with errno set on
+// failure.
+int CreateTemporaryFileNextTo(const std::string& target, int flags, mode_t mode,
+                              std::string& temporary);
 
 // Replaces the file's content with `bytes`. The new content goes to a temporary file in the
 // same folder, is flushed to the disk and then renamed over the old file, so a failure at

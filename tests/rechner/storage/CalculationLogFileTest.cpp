@@ -14,15 +14,6 @@ namespace {
 
 const TLocalDateTime kClose{2024, 3, 15, 14, 5, 9};
 
-std::vector<std::string> FolderContent(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 } // namespace
 
 TEST(SaveSessionLog, EveryLineEndsWithCrLf) {
@@ -63,7 +54,7 @@ TEST(SaveSessionLog, RunsClosedInTheSameSecondKeepEveryLog) {
     EXPECT_EQ(temp.Read("2024-03-15__14-05-09.txt"), "first\r\n\r\n");
     EXPECT_EQ(temp.Read("2024-03-15__14-05-09_2.txt"), "someone else's\r\n");
     EXPECT_EQ(temp.Read("2024-03-15__14-05-09_4.txt"), "third\r\n\r\n");
-    EXPECT_EQ(FolderContent(temp.Path()).size(), 4u);
+    EXPECT_EQ(temp.Names().size(), 4u);
 }
 
 TEST(SaveSessionLog, AFailureNamesThePathAndLeavesTheFolderAsItWas) {
@@ -83,7 +74,7 @@ TEST(SaveSessionLog, AFailureNamesThePathAndLeavesTheFolderAsItWas) {
         EXPECT_EQ(error.Path(), missing + "2024-03-15__14-05-09.txt");
         EXPECT_FALSE(error.Reason().empty());
     }
-    EXPECT_EQ(FolderContent(temp.Path()),
+    EXPECT_EQ(temp.Names(),
               (std::vector<std::string>{"2024-03-15__14-05-09.txt", "2024-03-15__14-05-09_2.txt"}));
 }
 

@@ -16,15 +16,6 @@ using Lines = std::vector<AnsiString>;
 
 const TLocalDateTime kStart{2026, 12, 16, 8, 0, 5};
 
-std::vector<std::string> FolderContent(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class RecoveryJournal : public ::testing::Test {
 protected:
     RecoveryJournal() { fs::create_directory(temp_.Path() / "lists"); }
@@ -61,7 +52,7 @@ TEST_F(RecoveryJournal, AnOrderlyCloseRemovesItAndRecoversNothing) {
         journal.Append("after the close");
         EXPECT_FALSE(fs::exists(journal.Path()));
     }
-    EXPECT_EQ(FolderContent(temp_.Path()), std::vector<std::string>{"lists"});
+    EXPECT_EQ(temp_.Names(), std::vector<std::string>{"lists"});
     EXPECT_TRUE(RecoverAbandonedJournals(Journals(), Lists()).empty());
     EXPECT_TRUE(fs::is_empty(Lists()));
 }

@@ -9,25 +9,12 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::vector<std::string> FolderContent(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-} // namespace
-
 TEST(SaveFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
     TTempFolder temp;
     temp.Write("prg.def", "old");
     SaveFileAtomically(temp.Folder() + "prg.def", std::string("new\0content", 11));
     EXPECT_EQ(temp.Read("prg.def"), std::string("new\0content", 11));
-    EXPECT_EQ(FolderContent(temp.Path()), std::vector<std::string>{"prg.def"});
+    EXPECT_EQ(temp.Names(), std::vector<std::string>{"prg.def"});
 }
 
 TEST(SaveFileAtomically, AFailureNamesThePathAndKeepsTheOldFile) {
@@ -47,7 +34,7 @@ TEST(SaveFileAtomically, AFailureNamesThePathAndKeepsTheOldFile) {
         }
     }
     EXPECT_EQ(temp.Read("prg.def/keep"), "old");
-    EXPECT_EQ(FolderContent(temp.Path()), std::vector<std::string>{"prg.def"});
+    EXPECT_EQ(temp.Names(), std::vector<std::string>{"prg.def"});
 }
 
 TEST(FreeSpace, MoreThan4096BytesAreNeeded) {
