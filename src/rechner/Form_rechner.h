@@ -227,7 +227,9 @@ private:
     void SetUpHistoryList();
     PanelInputs CurrentPanelInputs();
     void AssignHints();
-    void FormShow();
+    // What a show of the window does; a window restored by the window system keeps the
+    // chosen operation.
+    void FormShow(bool restored = false);
     void AnchorRightControls();
     void ApplyInputFont();
     // Flips btn_MaxMin's caption so that the next mode switch keeps the current mode.

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -281,16 +282,24 @@ void TForm_rechner::AssignHints() {
 }
 
 void TForm_rechner::showEvent(QShowEvent* event) {
-    FormShow();
+    // The window system shows the window again when it is restored from minimised; that is
+    // no new show of the program's own.
+    FormShow(event->spontaneous());
     QWidget::showEvent(event);
 }
 
-void TForm_rechner::FormShow() {
-    NoSelectAfterCalc = false;
-    UseTransparency = true;
-    CopyResultToClipboard = false;
+void TForm_rechner::FormShow(bool restored) {
+    // Before the settings are loaded, which overwrite them anyway. Later shows keep what the
+    // user set: a preference is never lost by a show.
+    if (!SettingsLoaded) {
+        NoSelectAfterCalc = false;
+        UseTransparency = true;
+        CopyResultToClipboard = false;
+    }
     combo_FWReop->view()->setMinimumWidth(150);
-    combo_FWReop->SetItemIndexNoClick(0);
+    if (!restored) {
+        combo_FWReop->SetItemIndexNoClick(0);
+    }
     if (!SettingsLoaded) {
         LoadSettings();
     }

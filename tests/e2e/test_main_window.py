@@ -55,6 +55,15 @@ class MainWindow(DesktopTest):
         # The whole result is selected: copying takes exactly it.
         self.assertEqual(self.clipboard_after("ctrl+c"), "14,00000000000000")
 
+    def test_a_restored_strip_keeps_copying_each_result(self):
+        self.type("3+3")
+        self.assertEqual(self.clipboard_after("Return"), "3 + 3 = 6,00000000000000")
+        self.desk.minimize(self.window)
+        wait_until(lambda: not self.desk.windows(self.calc), what="the strip minimised")
+        self.desk.run(["xdotool", "windowactivate", "--sync", str(self.window)])
+        self.type("4+4")
+        self.assertEqual(self.clipboard_after("Return"), "4 + 4 = 8,00000000000000")
+
     def test_error_panel_appears_over_the_input_line_for_about_a_second(self):
         self.type("3a")
         self.key("Return")

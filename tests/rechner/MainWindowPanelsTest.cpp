@@ -212,11 +212,23 @@ TEST_F(MainWindow, FrameColourShowsTheWindowAgainWithTheFirstOperation) {
     form->btn_info->Click();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->grab().toImage().pixel(0, 0), qRgb(0, 255, 0));
-    // Showing the window again selects the first operation; the preferences it also resets
-    // come back from the info window when that closes.
+    // Showing the window again selects the first operation and keeps the preferences.
     EXPECT_EQ(form->combo_FWReop->currentIndex(), 0);
     EXPECT_TRUE(form->NoSelectAfterCalc);
     EXPECT_FALSE(form->UseTransparency);
+}
+
+TEST_F(MainWindow, AShowAfterTheStartKeepsEveryPreference) {
+    form->CopyResultToClipboard = true;
+    form->NoSelectAfterCalc = true;
+    form->UseTransparency = false;
+    form->combo_FWReop->SetItemIndexNoClick(2);
+    form->hide();
+    form->show();
+    EXPECT_TRUE(form->CopyResultToClipboard);
+    EXPECT_TRUE(form->NoSelectAfterCalc);
+    EXPECT_FALSE(form->UseTransparency);
+    EXPECT_EQ(form->combo_FWReop->currentIndex(), 0);
 }
 
 TEST_F(MainWindow, MissingSiblingProgramIsReported) {
