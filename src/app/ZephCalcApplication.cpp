@@ -1,14 +1,9 @@
 #include "ZephCalcApplication.h"
 
-#include "base/qt/QtBase.h"
-#include "engine/ZULEval.h"
-#include "rechner/storage/StorageFiles.h"
-
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 
 // Tahoma and Marlett come with the Wine fonts, in a folder the font configuration does not
 // scan. Without them the windows are drawn with the nearest font the system has. The bold
@@ -39,24 +34,4 @@ TZephCalcApplication::TZephCalcApplication(int& argc, char** argv) : QApplicatio
     if (LoadQtGermanTexts(qtTexts_)) {
         installTranslator(&qtTexts_);
     }
-}
-
-bool TZephCalcApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const EFloatError& fault) {
-        // The calculation is abandoned; everything it would have changed stays as it was.
-        ReportFault(ToQString(fault.what()) + QLatin1Char('.'));
-    } catch (const EStorageError& fault) {
-        ReportFault(
-            QStringLiteral("Die Datei\n%1\nkonnte nicht gelesen werden: %2.")
-                .arg(QString::fromStdString(fault.Path()), QString::fromStdString(fault.Reason())));
-    }
-    return true;
-}
-
-void TZephCalcApplication::ReportFault(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, applicationDisplayName(), text, QMessageBox::Ok);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
 }

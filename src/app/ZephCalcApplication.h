@@ -1,8 +1,6 @@
 #pragma once
 // The application object: loads the fonts the windows are drawn with and the German texts of
-// Qt's own dialogs, and reports a fault
-// that escapes an event handler (a floating-point fault of a calculation, a file that
-// cannot be read) in a message box, after which the program goes on.
+// Qt's own dialogs.
 
 #include <QApplication>
 #include <QTranslator>
@@ -17,13 +15,9 @@ class TZephCalcApplication : public QApplication {
 public:
     TZephCalcApplication(int& argc, char** argv);
 
-    bool notify(QObject* receiver, QEvent* event) override;
-
     // Adds the fonts of the windows that the system's font configuration does not know.
     static void LoadFonts();
 
 private:
-    void ReportFault(const QString& text);
-
     QTranslator qtTexts_;
 };

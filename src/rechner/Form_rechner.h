@@ -243,6 +243,8 @@ private:
     // x^y asks for the exponent first.
     void PowerWithDialog();
 
+    // Runs a calculation; a floating-point fault is shown in a message box and gives false.
+    bool RunCalculation(const std::function<void()>& calculation);
     void ApplyOutcome(const HandleResultOutcome& outcome);
     void SelectInputText(int start, int length);
     AnsiString InputText() const;

@@ -50,9 +50,10 @@ void TForm_rechner::RechenfunktionbyTag(QObject* Sender) {
         StoredExpression.clear();
         const AnsiString text = CleanInput(InputText());
         EvalResult result;
-        (ZULEval1.*f.operation)(text, result);
-        LastResult = result;
-        HandleResult(text, LastResult, 0, f.kind);
+        if (RunCalculation([&] { (ZULEval1.*f.operation)(text, result); })) {
+            LastResult = result;
+            HandleResult(text, LastResult, 0, f.kind);
+        }
         return;
     }
 }
@@ -74,14 +75,15 @@ void TForm_rechner::PowerWithDialog() {
             return;
         }
         exponent = ExponentFromDialogText(ToAnsi(question.textValue()));
-        // The clipboard formula takes the exponent from the result's kind, so a recalculation
-        // after x^y has nothing stored, as after the other functions.
-        StoredExpression.clear();
-        EvalResult result;
-        ZULEval1.RaiseToPower(text, exponent, result);
-        LastResult = result;
     }
-    HandleResult(text, LastResult, exponent, rkPower);
+    // The clipboard formula takes the exponent from the result's kind, so a recalculation
+    // after x^y has nothing stored, as after the other functions.
+    StoredExpression.clear();
+    EvalResult result;
+    if (RunCalculation([&] { ZULEval1.RaiseToPower(text, exponent, result); })) {
+        LastResult = result;
+        HandleResult(text, LastResult, exponent, rkPower);
+    }
 }
 
 void TForm_rechner::btn_piClick() {
@@ -104,7 +106,9 @@ void TForm_rechner::btn_DoKlammerClick() {
 
 void TForm_rechner::btn_MPlusClick() {
     EvalResult result;
-    ZULEval1.Evaluate(CleanInput(InputText()), result);
+    if (!RunCalculation([&] { ZULEval1.Evaluate(CleanInput(InputText()), result); })) {
+        return;
+    }
     LastResult = result;
     HandleResult(InputText(), LastResult, 0, rkPlain);
     if (LastResult.Code == evOk) {

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 
 AnsiString TForm_rechner::InputText() const {
@@ -43,12 +44,29 @@ void TForm_rechner::EnterCalculation() {
     Recalculate();
 }
 
+bool TForm_rechner::RunCalculation(const std::function<void()>& calculation) {
+    // Every calculation of the window runs here: a floating-point fault never leaves an event
+    // handler, whose clean-up (and Qt's) it would skip on its way out.
+    try {
+        calculation();
+        return true;
+    } catch (const EFloatError& fault) {
+        // The calculation is abandoned; everything it would have changed stays as it was.
+        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                        ToQString(fault.what()) + QLatin1Char('.'), QMessageBox::Ok);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.exec();
+        return false;
+    }
+}
+
 void TForm_rechner::Recalculate() {
     // A fault leaves the previous result in place: the copy happens only once it succeeded.
     EvalResult result;
-    ZULEval1.Evaluate(StoredExpression, result);
-    LastResult = result;
-    HandleResult(InputText(), LastResult, 0, rkPlain);
+    if (RunCalculation([&] { ZULEval1.Evaluate(StoredExpression, result); })) {
+        LastResult = result;
+        HandleResult(InputText(), LastResult, 0, rkPlain);
+    }
 }
 
 void TForm_rechner::spin_nachkommaDelayedChange() {

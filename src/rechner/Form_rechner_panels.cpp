@@ -135,7 +135,10 @@ PanelInputs TForm_rechner::CurrentPanelInputs() {
 }
 
 void TForm_rechner::RefreshPercentAndFixed() {
-    const PanelTexts texts = ::RefreshPercentAndFixed(CurrentPanelInputs());
+    PanelTexts texts;
+    if (!RunCalculation([&] { texts = ::RefreshPercentAndFixed(CurrentPanelInputs()); })) {
+        return;
+    }
     lbl_przt->SetCaption(texts.PercentPart);
     lbl_Vortext->setText(ToQString(texts.AmountLead));
     lbl_BRNE->SetCaption(texts.PercentAmount);
@@ -161,8 +164,12 @@ void TForm_rechner::btn_PRZTInfoClick() {
 
 void TForm_rechner::btn_AllClipBrdClick() {
     RefreshPercentAndFixed();
-    QGuiApplication::clipboard()->setText(
-        ToQString(PercentSummaryText(CurrentPanelInputs(), ToAnsi(spin_przt->ValueText()))));
+    AnsiString summary;
+    if (RunCalculation([&] {
+            summary = PercentSummaryText(CurrentPanelInputs(), ToAnsi(spin_przt->ValueText()));
+        })) {
+        QGuiApplication::clipboard()->setText(ToQString(summary));
+    }
 }
 
 void TForm_rechner::combo_FWReopDrawItem(int index, const QRect& rect, unsigned state,

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,23 @@
 #include <utility>
 
 namespace {
+
+// Accepts the next message box once it shows and hands back its text; a message box opened
+// from inside a handler runs its own event loop, where the timer finds it.
+std::shared_ptr<QString> AcceptNextMessageBox(QObject* owner) {
+    auto text = std::make_shared<QString>();
+    auto* timer = new QTimer(owner);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *text = box->text();
+            box->accept();
+            timer->stop();
+        }
+    });
+    timer->start();
+    return text;
+}
 
 QString Latin1(const char* text) {
     return QString::fromLatin1(text);
@@ -313,9 +331,22 @@ TEST_F(MainWindow, PowerFaultLeavesTheWindowEnabledAndUnchanged) {
     SetText(QStringLiteral("10"));
     bool wasDisabled = false;
     AnswerExponent(*form, QStringLiteral("5000"), wasDisabled);
-    EXPECT_THROW(form->RechenfunktionbyTag(form->btn_xy), EFloatError);
+    const std::shared_ptr<QString> message = AcceptNextMessageBox(form.get());
+    form->RechenfunktionbyTag(form->btn_xy);
+    EXPECT_EQ(*message, QStringLiteral("Gleitkommaüberlauf."));
     EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(Text(), QStringLiteral("10"));
+    EXPECT_EQ(form->Edit1->count(), 0);
+}
+
+TEST_F(MainWindow, AFaultOfAFunctionButtonIsReportedAndTheButtonComesUp) {
+    SetText(QStringLiteral("10^3000"));
+    const QImage atRest = form->btn_square->grab().toImage();
+    const std::shared_ptr<QString> message = AcceptNextMessageBox(form.get());
+    QTest::mouseClick(form->btn_square, Qt::LeftButton);
+    EXPECT_EQ(*message, QStringLiteral("Gleitkommaüberlauf."));
+    EXPECT_EQ(form->btn_square->grab().toImage(), atRest);
+    EXPECT_EQ(Text(), QStringLiteral("10^3000"));
     EXPECT_EQ(form->Edit1->count(), 0);
 }
 
