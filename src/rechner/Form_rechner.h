@@ -213,6 +213,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -275,8 +277,12 @@ private:
     bool savedAtClose_ = false;
     bool unattended_ = false;
     TColor color_ = 0x0045FF;
-    // The press that may become a drag, in screen coordinates; null while none is pending.
+    // The drag of the window: the button that holds it (none while no drag runs), where it
+    // was pressed on the screen and where the window was then; pending until the pointer
+    // has passed the drag threshold.
+    Qt::MouseButton dragButton_ = Qt::NoButton;
     QPoint dragStart_;
+    QPoint dragOrigin_;
     bool dragPending_ = false;
     bool enterPressed_ = false;
     // Whether the strip had the keyboard when a modal dialog blocked it; it takes it back

@@ -183,6 +183,14 @@ void TForm_rechner::mousePressEvent(QMouseEvent* event) {
     ClientMouse(event);
 }
 
+void TForm_rechner::mouseMoveEvent(QMouseEvent* event) {
+    ClientMouse(event);
+}
+
+void TForm_rechner::mouseReleaseEvent(QMouseEvent* event) {
+    ClientMouse(event);
+}
+
 void TForm_rechner::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
@@ -191,34 +199,59 @@ bool TForm_rechner::ClientMouse(QEvent* event) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint global = mouse->globalPosition().toPoint();
     const QPoint at = Client->mapFromGlobal(global);
-    QWindow* window = windowHandle();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        // The sizing zones: the frame and the client's first column at the left, the last
-        // three columns and the frame at the right. Everything else moves the window.
-        if (at.x() <= 0) {
-            window->startSystemResize(Qt::LeftEdge);
-        } else if (at.x() >= Client->width() - kBorder) {
-            window->startSystemResize(Qt::RightEdge);
-        } else {
-            Client->setCursor(Qt::ClosedHandCursor);
-            dragPending_ = true;
-            dragStart_ = global;
+        if (dragButton_ != Qt::NoButton) {
+            return true;
         }
+        // The sizing zones: the frame and the client's first column at the left, the last
+        // three columns and the frame at the right, for the left button as the window
+        // system's own edges. Everything else moves the window, with any button.
+        if (at.x() <= 0 || at.x() >= Client->width() - kBorder) {
+            if (mouse->button() == Qt::LeftButton) {
+                windowHandle()->startSystemResize(at.x() <= 0 ? Qt::LeftEdge : Qt::RightEdge);
+            }
+            return true;
+        }
+        Client->setCursor(Qt::ClosedHandCursor);
+        dragButton_ = mouse->button();
+        dragPending_ = true;
+        dragStart_ = global;
+        dragOrigin_ = pos();
         return true;
     case QEvent::MouseMove:
-        // The move starts once the pointer has left the press's spot, so a plain click never
-        // leaves the window manager moving the window.
-        if (dragPending_ &&
-            (global - dragStart_).manhattanLength() >= QApplication::startDragDistance()) {
+        if (dragButton_ == Qt::NoButton || !mouse->buttons().testFlag(dragButton_)) {
+            // No drag without its button held: the release may have gone elsewhere.
+            dragButton_ = Qt::NoButton;
             dragPending_ = false;
-            window->startSystemMove();
-        } else if (!dragPending_) {
             Client->setCursor(Qt::OpenHandCursor);
+            return true;
+        }
+        // The move starts once the pointer has left the press's spot, so a plain click never
+        // moves the window.
+        if (dragPending_ &&
+            (global - dragStart_).manhattanLength() < QApplication::startDragDistance()) {
+            return true;
+        }
+        dragPending_ = false;
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            // Only the compositor may move a window there; it ends the move on the release.
+            dragButton_ = Qt::NoButton;
+            windowHandle()->startSystemMove();
+            return true;
+        }
+        // The window follows the pointer itself, with the grabbed spot under it, for every
+        // button: the window manager's move follows the left button only, and starting it
+        // late leaves the window trailing the pointer by the drag threshold.
+        move(dragOrigin_ + (global - dragStart_));
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (mouse->button() == dragButton_) {
+            dragButton_ = Qt::NoButton;
+            dragPending_ = false;
         }
         return true;
     default:
-        dragPending_ = false;
         return true;
     }
 }

@@ -136,9 +136,50 @@ class MainWindow(DesktopTest):
                            what="the window to move")
         self.assertTrue(moved)
         new_x, new_y, _, _ = self.desk.geometry(self.window)
-        # The window manager follows the pointer from the step that passed the drag threshold.
+        # The window follows the pointer from the step that passed the drag threshold.
         self.assertAlmostEqual(new_x, x - 285, delta=20)
         self.assertAlmostEqual(new_y, y + 190, delta=20)
+
+    def test_the_strip_follows_the_pointer_only_while_a_button_holds_it(self):
+        self.desk.run(["xdotool", "windowactivate", "--sync", str(self.window)])
+        x, y, width, height = self.desk.geometry(self.window)
+        grip = (x + FREE_SPOT[0], y + FREE_SPOT[1])
+
+        def pointer_path(button, start, steps, then=None):
+            """Presses the button at start, moves 10 steps of `steps`, releases, and moves on
+            to `then` without a button."""
+            self.desk.run(["xdotool", "mousemove", "--sync", *map(str, start),
+                           "mousedown", str(button)])
+            for step in range(1, 11):
+                self.desk.run(["xdotool", "mousemove", "--sync", str(start[0] + steps[0] * step),
+                               str(start[1] + steps[1] * step)])
+            self.desk.run(["xdotool", "mouseup", str(button)])
+            if then:
+                time.sleep(0.2)
+                self.desk.run(["xdotool", "mousemove", "--sync", *map(str, then)])
+            time.sleep(0.3)
+
+        # A click on the frame's top band, then a move: nothing follows.
+        self.desk.click(self.window, 200, 1)
+        self.desk.run(["xdotool", "mousemove", "--sync", str(x + 600), str(y + 400)])
+        time.sleep(0.3)
+        self.assertEqual(self.desk.geometry(self.window), (x, y, width, height))
+
+        # Any button moves the window while it is held, the grabbed spot under the pointer.
+        for button in (1, 3, 2):
+            with self.subTest(button=button):
+                x, y, _, _ = self.desk.geometry(self.window)
+                grip = (x + FREE_SPOT[0], y + FREE_SPOT[1])
+                pointer_path(button, grip, (-20, 10), then=(grip[0] - 400, grip[1] + 300))
+                self.assertEqual(self.desk.geometry(self.window),
+                                 (x - 200, y + 100, width, height))
+
+        # Another button on a sizing zone sizes nothing.
+        x, y, _, _ = self.desk.geometry(self.window)
+        for button in (3, 2):
+            with self.subTest(sizing_button=button):
+                pointer_path(button, (x + 1, y + height // 2), (-10, 0), then=(x - 300, y))
+                self.assertEqual(self.desk.geometry(self.window), (x, y, width, height))
 
     def drag(self, start_x, y, dx):
         """Presses at (start_x, y) on the screen and moves the pointer by dx in five steps."""
