@@ -48,6 +48,11 @@ bool StartsOperand(char previous) {
     return previous == 0 || std::strchr("(*/+-^=xX", previous) != nullptr || previous == Times;
 }
 
+// Spaces, '=' and the points of thousands separators carry nothing for the engine.
+bool DroppedByCleaning(char c) {
+    return c == ' ' || c == '=' || c == '.';
+}
+
 AnsiString TrimSpaces(const AnsiString& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == AnsiString::npos) {
@@ -64,11 +69,25 @@ AnsiString CleanInput(const AnsiString& text) {
     for (char c : text) {
         if (c == Times || c == 'x' || c == 'X') {
             result.push_back('*');
-        } else if (c != ' ' && c != '=' && c != '.') {
+        } else if (!DroppedByCleaning(c)) {
             result.push_back(c);
         }
     }
     return result;
+}
+
+int InputIndexOfCleaned(const AnsiString& text, int cleanedIndex) {
+    int kept = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (DroppedByCleaning(text[i])) {
+            continue;
+        }
+        if (kept == cleanedIndex) {
+            return static_cast<int>(i);
+        }
+        ++kept;
+    }
+    return static_cast<int>(text.size());
 }
 
 AnsiString PrecisionNote(int decimals) {

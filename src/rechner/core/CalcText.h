@@ -23,6 +23,10 @@ enum ResultKind : int {
 // '.' of thousands separators are removed.
 AnsiString CleanInput(const AnsiString& text);
 
+// Where the character at cleanedIndex of CleanInput(text) stands in text itself; text's
+// length when the cleaned text has no such character.
+int InputIndexOfCleaned(const AnsiString& text, int cleanedIndex);
+
 // " [ohne Nachkommastelle]", " [eine Nachkommastelle]" or " [Genauigkeit: %2d Stellen]".
 AnsiString PrecisionNote(int decimals);
 
