@@ -100,3 +100,7 @@ AnsiString GeneralNumberText(Extended value, int digits = 15);
 // optional sign and digits. Correctly rounded. False when the text is not such a number or
 // lies beyond the extended range.
 bool ReadNumber(const AnsiString& text, Extended& value);
+
+// The same reading straight into a double, correctly rounded to it; false beyond the double
+// range.
+bool ReadNumber(const AnsiString& text, double& value);

@@ -4,18 +4,12 @@
 #include "rechner/core/CalcText.h"
 #include "rechner/core/NumberFormat.h"
 
-#include <cmath>
-#include <limits>
-
 namespace {
 
 // A number text read into a double; 0 when it is no number or beyond the double range.
 double ReadDouble(const AnsiString& text) {
-    Extended value = 0;
-    if (!ReadNumber(text, value) || std::fabs(value) > std::numeric_limits<double>::max()) {
-        return 0;
-    }
-    return static_cast<double>(value);
+    double value = 0;
+    return ReadNumber(text, value) ? value : 0;
 }
 
 // A panel result: rounded to the decimals and always filled with zeros.
