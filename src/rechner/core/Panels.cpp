@@ -12,6 +12,11 @@ double ReadDouble(const AnsiString& text) {
     return ReadNumber(text, value) ? value : 0;
 }
 
+// A result beyond the double range is a fault of the arithmetic, as in the engine.
+double Checked(double result) {
+    return static_cast<double>(CheckedResult(result));
+}
+
 // A panel result: rounded to the decimals and always filled with zeros.
 AnsiString Shown(double value, int decimals) {
     return FormatNumberText(ValueText(value), decimals, true);
@@ -53,16 +58,16 @@ PanelTexts RefreshPercentAndFixed(const PanelInputs& inputs) {
     const double a = ReadDouble(CleanInput(inputs.InputLineText));
     const double rate = inputs.Rate;
     if (inputs.RateIncluded) {
-        const double net1 = a / (rate + 100) * 100;
-        const double part = a - net1;
+        const double net1 = Checked(a / (rate + 100) * 100);
+        const double part = Checked(a - net1);
         texts.PercentPart = Shown(part, n);
-        const double net = a - part;
+        const double net = Checked(a - part);
         texts.AmountLead = "netto =";
         texts.PercentAmount = Shown(net, n);
     } else {
-        const double part = a * (rate / 100);
+        const double part = Checked(a * (rate / 100));
         texts.PercentPart = Shown(part, n);
-        const double gross = a + part;
+        const double gross = Checked(a + part);
         texts.AmountLead = "brutto =";
         texts.PercentAmount = Shown(gross, n);
     }
@@ -72,7 +77,7 @@ PanelTexts RefreshPercentAndFixed(const PanelInputs& inputs) {
         texts.FixedValue = inputs.FixedValueText;
         return texts;
     }
-    texts.FixedOutcome = Shown(ApplyFixedOperation(inputs.FixedOperationIndex, a, c), n);
+    texts.FixedOutcome = Shown(Checked(ApplyFixedOperation(inputs.FixedOperationIndex, a, c)), n);
     texts.FixedValue = FormatNumberText(inputs.FixedValueText, n, false);
     return texts;
 }

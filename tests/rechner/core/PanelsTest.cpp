@@ -1,5 +1,7 @@
 #include "rechner/core/Panels.h"
 
+#include "engine/ZULEval.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,7 +97,6 @@ TEST(RefreshPercentAndFixed, FixedValueOutcome) {
          "74,94091600000000", "1,1"},
         {"nearest double shows its own digits", Fixed("22,227271", "3", foMultiply, 14),
          "66,68181299999999", "3"},
-        {"overflow of the double range", Fixed("1E300", "1E300", foMultiply, 2), "INF", "1E300"},
         {"zero shows nothing", Fixed("10", "0", foDivide, 2), "", "0"},
         {"empty shows nothing", Fixed("10", "", foDivide, 2), "", ""},
         {"letters show nothing", Fixed("10", "abc", foAdd, 2), "", "abc"},
@@ -113,6 +114,31 @@ TEST(RefreshPercentAndFixed, FixedValueOutcome) {
         const PanelTexts t = RefreshPercentAndFixed(c.in);
         EXPECT_EQ(t.FixedOutcome, c.outcome);
         EXPECT_EQ(t.FixedValue, c.fixedValue);
+    }
+}
+
+// A result beyond the double range is reported like an overflow in the engine, never shown
+// as a caption.
+TEST(RefreshPercentAndFixed, OverflowIsAFloatingPointFault) {
+    const struct {
+        const char* name;
+        PanelInputs in;
+    } cases[] = {
+        {"multiply", Fixed("1E300", "1E300", foMultiply, 2)},
+        {"divide", Fixed("1E300", "1E-300", foDivide, 2)},
+        {"add", Fixed("1,7E308", "1,7E308", foAdd, 2)},
+        {"subtract", Fixed("-1,7E308", "1,7E308", foSubtract, 2)},
+        {"percent part", Percent("1E308", 1000, false, 2)},
+        {"gross", Percent("1,7E308", 19, false, 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            RefreshPercentAndFixed(c.in);
+            ADD_FAILURE() << "no EFloatError";
+        } catch (const EFloatError& fault) {
+            EXPECT_EQ(fault.kind(), EFloatError::Kind::Overflow);
+        }
     }
 }
 
