@@ -53,14 +53,6 @@ bool DroppedByCleaning(char c) {
     return c == ' ' || c == '=' || c == '.';
 }
 
-AnsiString TrimSpaces(const AnsiString& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == AnsiString::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 } // namespace
 
 AnsiString CleanInput(const AnsiString& text) {
@@ -151,14 +143,14 @@ AnsiString ClipboardPrettyPrint(const AnsiString& text) {
             t.push_back(c);
         } else if (c == '+' || c == '-' || c == '=') {
             t += {' ', c, ' '};
-        } else if (c == ',' && (t.empty() || t.back() < '0' || t.back() > '9')) {
+        } else if (c == ',' && (t.empty() || t.back() == ' ')) {
             t += "0,";
         } else {
             t.push_back(c);
         }
         previous = c;
     }
-    return TrimSpaces(t);
+    return t;
 }
 
 AnsiString ClipboardText(ResultKind kind, const AnsiString& expression, const AnsiString& result,
