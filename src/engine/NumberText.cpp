@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
+#include <type_traits>
 
 namespace {
 
@@ -161,16 +162,16 @@ AnsiString GeneralNumberText(Extended value, int digits) {
     return text;
 }
 
-bool ReadNumber(const AnsiString& text, Extended& value) {
+namespace {
+
+// Checks the syntax of a number text and copies the number into the C library's form ('.' as
+// the point), gathering its digits for the short way of ReadNumber on the way.
+bool ToCLibraryForm(const AnsiString& text, std::string& c, ShortDecimal& digits) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n && text[i] == ' ') {
         ++i;
     }
-    // Copy the number into the C library's form ('.' as the point), checking the syntax, and
-    // gather its digits for the short way below.
-    std::string c;
-    ShortDecimal digits;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
         digits.negative = text[i] == '-';
         c += text[i++];
@@ -217,19 +218,47 @@ bool ReadNumber(const AnsiString& text, Extended& value) {
     while (i < n && text[i] == ' ') {
         ++i;
     }
-    if (i != n) {
-        return false;
-    }
-    const RoundingModeGuard nearest(FE_TONEAREST);
-    if (digits.Exact(value)) {
-        return true;
-    }
+    return i == n;
+}
+
+// The C library's reading of a number in its form, correctly rounded to Float in the current
+// rounding mode; false beyond Float's range (underflow gives 0 or a denormal and is fine).
+template <typename Float> bool ReadWithCLibrary(const std::string& c, Float& value) {
     const int savedErrno = errno;
-    const Extended v = strtold_l(c.c_str(), nullptr, CLocale());
+    Float v = 0;
+    if constexpr (std::is_same_v<Float, double>) {
+        v = strtod_l(c.c_str(), nullptr, CLocale());
+    } else {
+        v = strtold_l(c.c_str(), nullptr, CLocale());
+    }
     errno = savedErrno;
     if (std::isinf(v)) {
-        return false; // beyond the extended range; underflow gives 0 or a denormal and is fine
+        return false;
     }
     value = v;
     return true;
+}
+
+} // namespace
+
+bool ReadNumber(const AnsiString& text, Extended& value) {
+    std::string c;
+    ShortDecimal digits;
+    if (!ToCLibraryForm(text, c, digits)) {
+        return false;
+    }
+    const RoundingModeGuard nearest(FE_TONEAREST);
+    return digits.Exact(value) || ReadWithCLibrary(c, value);
+}
+
+// The short way would round twice here (to the extended format, then to double), which puts
+// some decimals on the neighbouring double: always the C library's single rounding.
+bool ReadNumber(const AnsiString& text, double& value) {
+    std::string c;
+    ShortDecimal digits;
+    if (!ToCLibraryForm(text, c, digits)) {
+        return false;
+    }
+    const RoundingModeGuard nearest(FE_TONEAREST);
+    return ReadWithCLibrary(c, value);
 }

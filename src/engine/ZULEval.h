@@ -77,6 +77,10 @@ private:
     void EvaluateFlat(const AnsiString& group, EvalResult& result);
 };
 
+// A finite result of finite operands, or the fault that produced something else: a NaN is an
+// invalid operation, an infinity an overflow (EFloatError).
+Extended CheckedResult(Extended result);
+
 // The power function of the flat evaluation: 1 for a zero exponent, 0 for a zero base with a
 // positive exponent, repeated squaring for integer exponents up to 2147483647, otherwise
 // exp(e * ln b). Throws EFloatError on a fault.
@@ -100,3 +104,7 @@ AnsiString GeneralNumberText(Extended value, int digits = 15);
 // optional sign and digits. Correctly rounded. False when the text is not such a number or
 // lies beyond the extended range.
 bool ReadNumber(const AnsiString& text, Extended& value);
+
+// The same reading straight into a double, correctly rounded to it; false beyond the double
+// range.
+bool ReadNumber(const AnsiString& text, double& value);

@@ -9,17 +9,6 @@
 
 namespace {
 
-// A finite result of finite operands, or the fault that produced something else.
-Extended Checked(Extended result) {
-    if (std::isnan(result)) {
-        throw EFloatError(EFloatError::Kind::InvalidOperation);
-    }
-    if (std::isinf(result)) {
-        throw EFloatError(EFloatError::Kind::Overflow);
-    }
-    return result;
-}
-
 // b^n for n >= 1 by squaring on the base-2 digits of n. The running square is not squared
 // past the highest digit: that square is never used and would overflow for 10^4932.
 Extended IntegerPower(Extended base, std::uint32_t n) {
@@ -27,13 +16,13 @@ Extended IntegerPower(Extended base, std::uint32_t n) {
     Extended square = base;
     while (true) {
         if (n & 1u) {
-            result = Checked(result * square);
+            result = CheckedResult(result * square);
         }
         n >>= 1;
         if (n == 0) {
             return result;
         }
-        square = Checked(square * square);
+        square = CheckedResult(square * square);
     }
 }
 
@@ -42,6 +31,16 @@ bool IsOperator(char c) {
 }
 
 } // namespace
+
+Extended CheckedResult(Extended result) {
+    if (std::isnan(result)) {
+        throw EFloatError(EFloatError::Kind::InvalidOperation);
+    }
+    if (std::isinf(result)) {
+        throw EFloatError(EFloatError::Kind::Overflow);
+    }
+    return result;
+}
 
 Extended Power(Extended base, Extended exponent) {
     if (exponent == 0) {
@@ -59,7 +58,7 @@ Extended Power(Extended base, Extended exponent) {
         if (power == 0) {
             throw EFloatError(EFloatError::Kind::DivisionByZero);
         }
-        return Checked(1 / power);
+        return CheckedResult(1 / power);
     }
     if (base < 0) {
         throw EFloatError(EFloatError::Kind::InvalidOperation);
@@ -67,7 +66,7 @@ Extended Power(Extended base, Extended exponent) {
     if (base == 0) {
         throw EFloatError(EFloatError::Kind::DivisionByZero); // ln 0
     }
-    return Checked(std::exp(Checked(exponent * std::log(base))));
+    return CheckedResult(std::exp(CheckedResult(exponent * std::log(base))));
 }
 
 void TZULEval::EvaluateFlat(const AnsiString& group, EvalResult& result) {
@@ -140,17 +139,17 @@ void TZULEval::EvaluateFlat(const AnsiString& group, EvalResult& result) {
                 if (right.Value == 0) {
                     result.Code = evDivisionByZero;
                 } else {
-                    right.Value = Checked(left / right.Value);
+                    right.Value = CheckedResult(left / right.Value);
                 }
                 break;
             case '*':
-                right.Value = Checked(left * right.Value);
+                right.Value = CheckedResult(left * right.Value);
                 break;
             case '-':
-                right.Value = Checked(left - right.Value);
+                right.Value = CheckedResult(left - right.Value);
                 break;
             default:
-                right.Value = Checked(left + right.Value);
+                right.Value = CheckedResult(left + right.Value);
                 break;
             }
             tokens[last] = right;

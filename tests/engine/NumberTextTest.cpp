@@ -132,6 +132,42 @@ TEST(ReadNumber, ShortNumbersMatchTheCLibraryBitForBit) {
     freelocale(cLocale);
 }
 
+// Read into a double, a number must land on the double nearest to its decimals (the
+// compiler's reading of the same literal), with the syntax and range rules of the extended
+// reading. Rounding to the extended format first and then to a double misses the nearest
+// double for the first rows.
+TEST(ReadNumber, IntoADoubleRoundsOnce) {
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    };
+    const Case cases[] = {
+        {"17,681616", true, 17.681616},
+        {"0,640403", true, 0.640403},
+        {"4287,5295615", true, 4287.5295615},
+        {"-188,015428", true, -188.015428},
+        {"1,7681616E1", true, 17.681616},
+        {"0,1", true, 0.1},
+        {" +3 ", true, 3},
+        {"5,", true, 5},
+        {",", true, 0},
+        {"1,7976931348623157E308", true, 1.7976931348623157e308},
+        {"4,9E-324", true, 4.9e-324}, // the smallest denormal
+        {"1E-400", true, 0},          // underflow reads as 0
+        {"1E309", false, 0},          // beyond the double range, though not the extended one
+        {"1.5", false, 0},
+        {"1E", false, 0},
+        {"", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        double v = 42;
+        EXPECT_EQ(ReadNumber(c.text, v), c.ok);
+        EXPECT_EQ(v, c.ok ? c.value : 42);
+    }
+}
+
 TEST(NumberTexts, PrintedValuesReadBackAtFifteenDigits) {
     for (Extended v : {1.0L / 3, 2.0L / 3, 1e-300L / 7, 123456.789e200L, -9.87654321e-5L}) {
         Extended back = 0;

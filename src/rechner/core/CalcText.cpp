@@ -48,12 +48,9 @@ bool StartsOperand(char previous) {
     return previous == 0 || std::strchr("(*/+-^=xX", previous) != nullptr || previous == Times;
 }
 
-AnsiString TrimSpaces(const AnsiString& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == AnsiString::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+// Spaces, '=' and the points of thousands separators carry nothing for the engine.
+bool DroppedByCleaning(char c) {
+    return c == ' ' || c == '=' || c == '.';
 }
 
 } // namespace
@@ -64,11 +61,25 @@ AnsiString CleanInput(const AnsiString& text) {
     for (char c : text) {
         if (c == Times || c == 'x' || c == 'X') {
             result.push_back('*');
-        } else if (c != ' ' && c != '=' && c != '.') {
+        } else if (!DroppedByCleaning(c)) {
             result.push_back(c);
         }
     }
     return result;
+}
+
+int InputIndexOfCleaned(const AnsiString& text, int cleanedIndex) {
+    int kept = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (DroppedByCleaning(text[i])) {
+            continue;
+        }
+        if (kept == cleanedIndex) {
+            return static_cast<int>(i);
+        }
+        ++kept;
+    }
+    return static_cast<int>(text.size());
 }
 
 AnsiString PrecisionNote(int decimals) {
@@ -132,14 +143,14 @@ AnsiString ClipboardPrettyPrint(const AnsiString& text) {
             t.push_back(c);
         } else if (c == '+' || c == '-' || c == '=') {
             t += {' ', c, ' '};
-        } else if (c == ',' && (t.empty() || t.back() < '0' || t.back() > '9')) {
+        } else if (c == ',' && (t.empty() || t.back() == ' ')) {
             t += "0,";
         } else {
             t.push_back(c);
         }
         previous = c;
     }
-    return TrimSpaces(t);
+    return t;
 }
 
 AnsiString ClipboardText(ResultKind kind, const AnsiString& expression, const AnsiString& result,

@@ -23,6 +23,10 @@ enum ResultKind : int {
 // '.' of thousands separators are removed.
 AnsiString CleanInput(const AnsiString& text);
 
+// Where the character at cleanedIndex of CleanInput(text) stands in text itself; text's
+// length when the cleaned text has no such character.
+int InputIndexOfCleaned(const AnsiString& text, int cleanedIndex);
+
 // " [ohne Nachkommastelle]", " [eine Nachkommastelle]" or " [Genauigkeit: %2d Stellen]".
 AnsiString PrecisionNote(int decimals);
 
@@ -42,8 +46,10 @@ Extended ExponentFromDialogText(const AnsiString& text);
 AnsiString ErrorMessage(int code);
 
 // An arithmetic text as it goes to the clipboard: spaces dropped, '*' shown as " × ", '+',
-// '=' and an operator '-' spaced, while a '-' that starts a number stays with it; a ',' that
-// starts a number gets its "0" ("0,5").
+// '=' and an operator '-' spaced, while a '-' that starts a number stays with it. A ',' at
+// the start or right behind a spaced operator or '=' gets a "0" in front ("0,5 + 0,5"); any
+// other ',' stays as typed ("1/,5"). The spaces the spacing puts at either end are kept, so that
+// the expression, " = " and the result read as the whole formula would.
 AnsiString ClipboardPrettyPrint(const AnsiString& text);
 
 // The clipboard text of a result: the formula of its kind around the expression, or only

@@ -6,15 +6,18 @@
 
 namespace {
 
-// The engine counts positions in the cleaned text, but they are shown in the input line as
-// it stands. Position -1 stands for a ')' without any '(' before it: its first ')' is shown.
+// The engine counts positions in the cleaned text; the characters the cleaning removed are
+// counted back in, so the selection lands on the character the user typed. Position -1
+// stands for a ')' without any '(' before it: its first ')' is shown.
 TextSelection ErrorSelection(int position, const AnsiString& inputLineText) {
     const int length = static_cast<int>(inputLineText.size());
+    int start = 0;
     if (position < 0) {
         const std::size_t bracket = inputLineText.find(')');
-        position = bracket == AnsiString::npos ? 0 : static_cast<int>(bracket);
+        start = bracket == AnsiString::npos ? 0 : static_cast<int>(bracket);
+    } else {
+        start = InputIndexOfCleaned(inputLineText, position);
     }
-    const int start = std::min(position, length);
     return {start, std::min(1, length - start)};
 }
 

@@ -46,7 +46,8 @@ struct HandleResultOutcome {
 
 // expression is the text the history shows for the calculation; exponent is the exponent of
 // an x^y calculation (0 otherwise); inputLineText is the input line's current text, in which
-// an error's position is selected.
+// an error's position is selected. The position counts characters of
+// CleanInput(inputLineText), the text the engine saw.
 HandleResultOutcome HandleResult(const AnsiString& expression, const EvalResult& result,
                                  Extended exponent, ResultKind kind, int decimals,
                                  const CalcPreferences& preferences,

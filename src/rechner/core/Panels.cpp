@@ -4,18 +4,17 @@
 #include "rechner/core/CalcText.h"
 #include "rechner/core/NumberFormat.h"
 
-#include <cmath>
-#include <limits>
-
 namespace {
 
 // A number text read into a double; 0 when it is no number or beyond the double range.
 double ReadDouble(const AnsiString& text) {
-    Extended value = 0;
-    if (!ReadNumber(text, value) || std::fabs(value) > std::numeric_limits<double>::max()) {
-        return 0;
-    }
-    return static_cast<double>(value);
+    double value = 0;
+    return ReadNumber(text, value) ? value : 0;
+}
+
+// A result beyond the double range is a fault of the arithmetic, as in the engine.
+double Checked(double result) {
+    return static_cast<double>(CheckedResult(result));
 }
 
 // A panel result: rounded to the decimals and always filled with zeros.
@@ -59,16 +58,16 @@ PanelTexts RefreshPercentAndFixed(const PanelInputs& inputs) {
     const double a = ReadDouble(CleanInput(inputs.InputLineText));
     const double rate = inputs.Rate;
     if (inputs.RateIncluded) {
-        const double net1 = a / (rate + 100) * 100;
-        const double part = a - net1;
+        const double net1 = Checked(a / (rate + 100) * 100);
+        const double part = Checked(a - net1);
         texts.PercentPart = Shown(part, n);
-        const double net = a - part;
+        const double net = Checked(a - part);
         texts.AmountLead = "netto =";
         texts.PercentAmount = Shown(net, n);
     } else {
-        const double part = a * (rate / 100);
+        const double part = Checked(a * (rate / 100));
         texts.PercentPart = Shown(part, n);
-        const double gross = a + part;
+        const double gross = Checked(a + part);
         texts.AmountLead = "brutto =";
         texts.PercentAmount = Shown(gross, n);
     }
@@ -78,7 +77,7 @@ PanelTexts RefreshPercentAndFixed(const PanelInputs& inputs) {
         texts.FixedValue = inputs.FixedValueText;
         return texts;
     }
-    texts.FixedOutcome = Shown(ApplyFixedOperation(inputs.FixedOperationIndex, a, c), n);
+    texts.FixedOutcome = Shown(Checked(ApplyFixedOperation(inputs.FixedOperationIndex, a, c)), n);
     texts.FixedValue = FormatNumberText(inputs.FixedValueText, n, false);
     return texts;
 }

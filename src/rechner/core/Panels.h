@@ -40,8 +40,12 @@ inline constexpr const char* PercentPartAfterError = "0,00";
 // are removed.
 AnsiString CleanFixedValue(const AnsiString& text);
 
+// A result beyond the double range (amount 1E300 multiplied by 1E300) is a floating-point
+// fault, thrown as the engine throws its own: EFloatError with Kind Overflow. The caller
+// catches it where it catches the engine's faults, and no label shows "INF".
 PanelTexts RefreshPercentAndFixed(const PanelInputs& inputs);
 
 // The three-line clipboard summary "net [netto]", "+ part [rate%]", "gross [brutto]", lines
-// ended by CR LF; rateText is the rate as its spin control shows it.
+// ended by CR LF; rateText is the rate as its spin control shows it. Throws as
+// RefreshPercentAndFixed does.
 AnsiString PercentSummaryText(const PanelInputs& inputs, const AnsiString& rateText);

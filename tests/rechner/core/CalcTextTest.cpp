@@ -96,10 +96,28 @@ TEST(ClipboardPrettyPrint, SpacesOperatorsButNotSigns) {
         {"2^-2", "2^-2"},
         {",5+,5", "0,5 + 0,5"},
         {"10-,5", "10 - 0,5"},
-        {"-,5", "-0,5"},
+        {"-,5", "-,5"},
         {"( 3,14 * 3,17 ) / 18,125", "(3,14 \xD7 3,17)/18,125"},
         {"-1.234,5", "-1.234,5"},
-        {"2+3=", "2 + 3 ="},
+        {"2+3=", "2 + 3 = "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ClipboardPrettyPrint(c.text), c.shown);
+    }
+}
+
+// A "0" goes only before a ',' that starts the text or follows a space of the spacing;
+// spaces the spacing puts at an end stay, those typed are dropped.
+TEST(ClipboardPrettyPrint, ZeroBeforeACommaOnlyAtTheStartOrAfterASpace) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {",5+1", "0,5 + 1"},     {" ,5", "0,5"},   {"2 + ,5", "2 + 0,5"}, {"2*,5", "2 \xD7 0,5"},
+        {"2=,5", "2 = 0,5"},     {"1/,5", "1/,5"}, {"(,5)", "(,5)"},      {"2^,5", "2^,5"},
+        {"2*-,5", "2 \xD7 -,5"}, {"2 ,5", "2,5"},  {"2+3   ", "2 + 3"},   {"2+3 =  ", "2 + 3 = "},
+        {"=2", " = 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -121,6 +139,9 @@ TEST(ClipboardText, FormulaOfEachKindKeepsItsWords) {
          "1 + 2\xD7"
          "3 + 15,25 = 21,25"},
         {rkPlain, "2-5", "-3", "2 - 5 = -3"},
+        {rkPlain, "1/,5", "2", "1/,5 = 2"},
+        {rkPlain, "2+3   ", "5", "2 + 3 = 5"},
+        {rkPlain, "2+3 =  ", "5", "2 + 3 =  = 5"},
         {rkSqrt, "2+2", "2", "Wurzel aus (2 + 2) = 2"},
         {rkTan, "45", "1", "tan (45) = 1"},
         {rkSin, "30", "0,5", "sin (30) = 0,5"},
@@ -131,7 +152,7 @@ TEST(ClipboardText, FormulaOfEachKindKeepsItsWords) {
         {rkPower, "2+7", "81", "(2 + 7)^2 = 81"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(c.expression);
         EXPECT_EQ(ClipboardText(c.kind, c.expression, c.result, "2", true), c.clipboard);
     }
 }

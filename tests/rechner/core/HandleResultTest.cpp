@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+// Gives failures a readable selection instead of its bytes.
+void PrintTo(const TextSelection& s, std::ostream* os) {
+    *os << "{" << s.Start << ", " << s.Length << "}";
+}
+
 namespace {
 
 EvalResult Success(Extended value) {
@@ -97,7 +102,7 @@ TEST(HandleResult, ErrorSelectsTheOffendingCharacter) {
         {"empty line", "", 1, 0, "Keine Eingabe vorh.!", {0, 0}},
         {"too long has no message", "1+1", 2, 0, "", {0, 1}},
         {"position past the end", "5+", 5, 5, "falsches Rechenzeichen", {2, 0}},
-        {"position counts the cleaned text", "1 + a", 4, 2, "Buchstaben nicht erlaubt", {2, 1}},
+        {"position counts the cleaned text", "1 + a", 4, 2, "Buchstaben nicht erlaubt", {4, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,5 +115,41 @@ TEST(HandleResult, ErrorSelectsTheOffendingCharacter) {
         EXPECT_EQ(o.HistoryExpression, "");
         EXPECT_EQ(o.LogLine, "");
         EXPECT_FALSE(o.ClipboardText.has_value());
+    }
+}
+
+// The line goes through the cleaning and the engine as the window sends it, so the position
+// is the engine's own; the selection must land on the offending character of the line as
+// typed, whatever the cleaning removed or replaced before it.
+TEST(HandleResult, ErrorSelectionCountsRemovedCharactersBackIn) {
+    const struct {
+        const char* name;
+        const char* inputLine;
+        TextSelection selection;
+    } cases[] = {
+        {"spaces around an operator", "2 + a", {4, 1}},
+        {"leading spaces", "   3a", {4, 1}},
+        {"thousands separators", "1.000.000+a", {10, 1}},
+        {"equals signs", "2=3=a", {4, 1}},
+        {"all removed kinds mixed", "1 . 2 = a", {8, 1}},
+        {"multiplication signs are replaced, not removed",
+         "2\xD7"
+         "3xa",
+         {4, 1}},
+        {"second operator behind spaces", "2 *  * 3", {5, 1}},
+        {"minus before a minus, behind spaces", "5 - - 3", {2, 1}},
+        {"last character before trailing removals", "1 + 2 + = ", {6, 1}},
+        {"first bracket behind spaces", "  ( 2 + 3", {2, 1}},
+        {"bracket behind a point", "1.000 (2", {6, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZULEval engine;
+        EvalResult result;
+        engine.Evaluate(CleanInput(c.inputLine), result);
+        ASSERT_NE(result.Code, evOk);
+        const HandleResultOutcome o =
+            HandleResult(c.inputLine, result, 0, rkPlain, 2, CalcPreferences{}, c.inputLine);
+        EXPECT_EQ(o.Selection, c.selection);
     }
 }
