@@ -365,7 +365,9 @@ class DataSafety(DesktopTest):
         self.desk.run(["xdotool", "mousemove", "--window", str(self.window),
                        *map(str, DECIMALS_DOWN_ARROW), "mousedown", "1"])
         time.sleep(0.6)
-        self.desk.key(self.window, "alt+F4")
+        # Without --clearmodifiers, which would let go of the mouse button first.
+        self.desk.run(["xdotool", "key", "alt+F4"])
+        time.sleep(0.3)
         self.desk.run(["xdotool", "mouseup", "1"])
         self.assertEqual(self.calc.wait(timeout=15), 0)
         # The next start shows its window instead of handing over to an invisible copy.
