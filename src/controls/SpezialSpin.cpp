@@ -313,6 +313,8 @@ void TSpezialSpin::mousePressEvent(QMouseEvent* event) {
     QPointer<TSpezialSpin> self(this);
     mouseHeld_ = true;
     delayTimer_->stop();
+    // Every hold starts with a single step, whatever an arrow key's step left behind.
+    repeatIncrement_ = 0;
     const QPoint pos = event->position().toPoint();
     upPressed_ = upRect_.contains(pos);
     downPressed_ = downRect_.contains(pos);

@@ -409,4 +409,24 @@ TEST_F(SpinMouse, HoldingRepeatsWithAGrowingIncrement) {
     EXPECT_EQ(spin.ValueReal(), before + 1);
 }
 
+TEST_F(SpinMouse, ClickAfterAnArrowKeyMovesOneStep) {
+    struct Case {
+        Qt::Key key;
+        bool upArrow;
+        double expected;
+    };
+    const std::vector<Case> cases = {
+        {Qt::Key_Down, false, -2},
+        {Qt::Key_Up, true, 2},
+        {Qt::Key_PageUp, false, 0},
+    };
+    for (const Case& c : cases) {
+        spin.SetValue(0);
+        Release(c.key);
+        const QRect arrow = c.upArrow ? spin.UpButtonRect() : spin.DownButtonRect();
+        HoldFor(arrow.center(), 0);
+        EXPECT_EQ(spin.ValueReal(), c.expected) << c.key;
+    }
+}
+
 } // namespace
