@@ -3,7 +3,6 @@
 #include "base/qt/QtBase.h"
 #include "controls/ZULMouseHold.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -226,14 +225,9 @@ void TSpezialSpin::ApplyStep() {
         }
     }
     lastApplied_ = editor_->text();
-    QCoreApplication::processEvents();
-    if (!self) {
-        return;
-    }
     if (editor_->hasFocus()) {
         editor_->selectAll();
     }
-    QCoreApplication::processEvents();
 }
 
 void TSpezialSpin::Step(int direction) {
