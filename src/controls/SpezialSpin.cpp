@@ -1,17 +1,23 @@
 #include "controls/SpezialSpin.h"
 
 #include "base/qt/QtBase.h"
+#include "controls/ZULMouseHold.h"
 
-#include <QApplication>
-#include <QEventLoop>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+namespace {
+
+// A held arrow button steps for the first time after 100 ms, then every 250 ms.
+constexpr int FirstStepDelay = 100;
+constexpr int RepeatInterval = 250;
+
+} // namespace
 
 TSpezialSpin::TSpezialSpin(QWidget* parent) : QWidget(parent) {
     resize(120, 20);
@@ -30,6 +36,10 @@ TSpezialSpin::TSpezialSpin(QWidget* parent) : QWidget(parent) {
     delayTimer_->setTimerType(Qt::PreciseTimer);
     delayTimer_->setInterval(changeDelay_);
     connect(delayTimer_, &QTimer::timeout, this, [this] { ApplyStep(); });
+
+    repeatTimer_ = new QTimer(this);
+    repeatTimer_->setTimerType(Qt::PreciseTimer);
+    connect(repeatTimer_, &QTimer::timeout, this, &TSpezialSpin::RepeatStep);
 
     // Tahoma 8 pt: 11 pixels.
     QFont tahoma(QStringLiteral("Tahoma"));
@@ -215,19 +225,12 @@ void TSpezialSpin::ApplyStep() {
         }
     }
     lastApplied_ = editor_->text();
-    QCoreApplication::processEvents();
-    if (!self) {
-        return;
-    }
     if (editor_->hasFocus()) {
         editor_->selectAll();
     }
-    QCoreApplication::processEvents();
 }
 
 void TSpezialSpin::Step(int direction) {
-    // The pause paces the repeat of a held arrow button.
-    QThread::msleep(100);
     repeatIncrement_ += step_;
     value_ += direction * repeatIncrement_;
     FormatStep();
@@ -310,34 +313,50 @@ void TSpezialSpin::EditorKeyUp(QKeyEvent* event) {
 }
 
 void TSpezialSpin::mousePressEvent(QMouseEvent* event) {
-    QPointer<TSpezialSpin> self(this);
     mouseHeld_ = true;
     delayTimer_->stop();
+    // Every hold starts with a single step, whatever an arrow key's step left behind.
+    repeatIncrement_ = 0;
     const QPoint pos = event->position().toPoint();
     upPressed_ = upRect_.contains(pos);
     downPressed_ = downRect_.contains(pos);
     repaint();
+    // Held: the steps come from the event loop, each one step larger than the one before, until
+    // the release or whatever keeps the release away ends the hold.
+    repeatTimer_->start(FirstStepDelay);
+    editor_->setCursorPosition(0);
     editor_->setFocus();
-    // Held: one step at once, then a step every 250 ms that grows by one step each time.
-    // Events are handled while waiting, so the release ends the loop.
-    while (self && mouseHeld_) {
-        editor_->setCursorPosition(0);
-        if (upPressed_) {
-            Step(1);
-        }
-        if (downPressed_) {
-            Step(-1);
-        }
-        QEventLoop wait;
-        QTimer::singleShot(150, Qt::PreciseTimer, &wait, &QEventLoop::quit);
-        wait.exec();
-        if (self) {
-            QCoreApplication::processEvents();
-        }
+}
+
+void TSpezialSpin::HoldStep() {
+    editor_->setCursorPosition(0);
+    if (upPressed_) {
+        Step(1);
+    }
+    if (downPressed_) {
+        Step(-1);
     }
 }
 
+void TSpezialSpin::RepeatStep() {
+    if (ZULMouseHold::TakenAway(*this)) {
+        EndHold();
+        return;
+    }
+    repeatTimer_->start(RepeatInterval);
+    HoldStep();
+}
+
 void TSpezialSpin::mouseReleaseEvent(QMouseEvent* /*event*/) {
+    // A click released before the first step of the repeat still moves one step.
+    if (mouseHeld_ && repeatIncrement_ == 0) {
+        HoldStep();
+    }
+    EndHold();
+}
+
+void TSpezialSpin::EndHold() {
+    repeatTimer_->stop();
     mouseHeld_ = false;
     upPressed_ = false;
     downPressed_ = false;
@@ -347,6 +366,18 @@ void TSpezialSpin::mouseReleaseEvent(QMouseEvent* /*event*/) {
     if (OnDelayedChange) {
         OnDelayedChange(this);
     }
+}
+
+bool TSpezialSpin::event(QEvent* event) {
+    if (mouseHeld_ && ZULMouseHold::EndedBy(*this, *event)) {
+        // The hold ends as on a release, and its report may delete the control.
+        QPointer<TSpezialSpin> self(this);
+        EndHold();
+        if (!self) {
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void TSpezialSpin::resizeEvent(QResizeEvent* event) {

@@ -107,6 +107,7 @@ public:
     KeyEvent OnKeyUp;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -118,6 +119,9 @@ private:
     void FormatStep();
     void ApplyStep();
     void Step(int direction);
+    void HoldStep();
+    void RepeatStep();
+    void EndHold();
     void MeasureTexts();
     void DoLayout();
     bool EditorKeyDown(QKeyEvent* event);
@@ -168,4 +172,5 @@ private:
 
     QLineEdit* editor_ = nullptr;
     QTimer* delayTimer_ = nullptr;
+    QTimer* repeatTimer_ = nullptr;
 };

@@ -1,12 +1,11 @@
 #include "controls/ZULButton.h"
 
 #include "controls/ZULCanvas.h"
+#include "controls/ZULMouseHold.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QEnterEvent>
-#include <QEventLoop>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -56,6 +55,11 @@ TZULButton::TZULButton(QWidget* parent) : QWidget(parent) {
     empty.fill(Qt::white);
     glyph_ = empty;
     colour_ = grey_ = faded_ = ZULCanvas::TransparentImage(empty);
+
+    holdTimer_ = new QTimer(this);
+    holdTimer_->setInterval(80);
+    holdTimer_->setTimerType(Qt::PreciseTimer);
+    connect(holdTimer_, &QTimer::timeout, this, &TZULButton::RaiseMouseHold);
 }
 
 template <typename T> void TZULButton::Assign(T& field, T value) {
@@ -195,30 +199,33 @@ void TZULButton::mousePressEvent(QMouseEvent* event) {
     shift_ = event->modifiers().testFlag(Qt::ShiftModifier);
     update();
     if (OnMouseHold) {
-        RunHoldLoop();
+        // The handler runs at once and then every 80 ms from the event loop, until the release
+        // or whatever keeps the release away ends the hold. It may delete the button, so
+        // nothing follows it here.
+        holdTimer_->start();
+        RaiseMouseHold();
     }
 }
 
-void TZULButton::RunHoldLoop() {
-    // The handler runs once right away and then every 80 ms until the release handling
-    // clears the held flag; events (the release among them) are handled while waiting.
-    // The guard ends the loop when a handler deletes the button.
-    QPointer<TZULButton> self(this);
-    do {
-        QCoreApplication::processEvents();
-        if (!self) {
-            return;
-        }
-        if (OnMouseHold) {
-            OnMouseHold(this);
-        }
-        if (!self || !held_) {
-            return;
-        }
-        QEventLoop wait;
-        QTimer::singleShot(80, Qt::PreciseTimer, &wait, &QEventLoop::quit);
-        wait.exec();
-    } while (self && held_);
+void TZULButton::RaiseMouseHold() {
+    if (ZULMouseHold::TakenAway(*this)) {
+        EndHold();
+    } else if (OnMouseHold) {
+        OnMouseHold(this);
+    }
+}
+
+void TZULButton::EndHold() {
+    holdTimer_->stop();
+    held_ = false;
+    update();
+}
+
+bool TZULButton::event(QEvent* event) {
+    if (held_ && ZULMouseHold::EndedBy(*this, *event)) {
+        EndHold();
+    }
+    return QWidget::event(event);
 }
 
 void TZULButton::mouseMoveEvent(QMouseEvent* event) {
@@ -233,6 +240,7 @@ void TZULButton::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TZULButton::mouseReleaseEvent(QMouseEvent* event) {
+    holdTimer_->stop();
     QPointer<TZULButton> self(this);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
         held_) {

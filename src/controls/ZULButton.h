@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <functional>
 
+class QTimer;
+
 enum TBSTextPos {
     tp_none,
     tp_left,
@@ -111,6 +113,7 @@ public:
     QImage FadedGlyph() const { return faded_; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -129,7 +132,8 @@ private:
     void BuildGlyphVariants();
     void GroupUpdate();
     void SetHover(bool value);
-    void RunHoldLoop();
+    void RaiseMouseHold();
+    void EndHold();
     void OpenExecuteTarget() const;
 
     // Painting, split by part (ZULButton_paint.cpp).
@@ -178,4 +182,5 @@ private:
     QImage colour_;
     QImage grey_;
     QImage faded_;
+    QTimer* holdTimer_ = nullptr;
 };

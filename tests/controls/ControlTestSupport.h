@@ -1,16 +1,23 @@
 #pragma once
 // Helpers of the control tests: a coloured parent, pixels of a rendered control and mouse
 // events sent straight to a widget, so the tests need no visible window and no real pointer.
+// Mouse holds as well, with the ways a held control can lose its release.
 
 #include "base/Colors.h"
 #include "base/qt/QtBase.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEnterEvent>
 #include <QImage>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -85,6 +92,76 @@ inline void Mouse(QWidget* w, QEvent::Type type, QPoint pos,
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
     QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held, modifiers);
     QCoreApplication::sendEvent(w, &event);
+}
+
+// Sends a press and tells whether the press handler came back without running the event loop.
+// A control repeating while held must repeat from the event loop: a handler that waits inside
+// the press for the release keeps waiting when the release never comes. Should it wait, a release
+// after two seconds ends the wait, so the test fails instead of hanging.
+inline bool PressReturnsAtOnce(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    bool looped = false;
+    QTimer probe;
+    probe.setSingleShot(true);
+    QObject::connect(&probe, &QTimer::timeout, [&] { looped = true; });
+    probe.start(0);
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout,
+                     [&] { Mouse(w, QEvent::MouseButtonRelease, pos, button); });
+    rescue.start(2000);
+    Mouse(w, QEvent::MouseButtonPress, pos, button);
+    return !looped;
+}
+
+// Presses `button` on `w` and releases it `ms` later from the event loop, where the control's
+// repeat runs in between.
+inline void HoldFor(QWidget* w, QPoint pos, int ms, Qt::MouseButton button = Qt::LeftButton) {
+    bool released = false;
+    QTimer::singleShot(ms, Qt::PreciseTimer, w, [&] {
+        Mouse(w, QEvent::MouseButtonRelease, pos, button);
+        released = true;
+    });
+    EXPECT_TRUE(PressReturnsAtOnce(w, pos, button)) << "the press waited for its release";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return released; }));
+}
+
+// Whether a timer of the control (or of one of its children) still runs.
+inline bool AnyTimerRunning(const QWidget& control) {
+    const auto timers = control.findChildren<QTimer*>();
+    return std::any_of(timers.begin(), timers.end(), [](const QTimer* t) { return t->isActive(); });
+}
+
+// The ways the release of a mouse button held on a control stops reaching it, applied to the
+// control and its shown window.
+struct HoldBreak {
+    const char* name;
+    std::function<void(QWidget& window, QWidget& control)> apply;
+};
+
+inline std::vector<HoldBreak> HoldBreaks() {
+    return {
+        {"window closed", [](QWidget& window, QWidget&) { window.close(); }},
+        {"control hidden", [](QWidget&, QWidget& control) { control.hide(); }},
+        {"control disabled", [](QWidget&, QWidget& control) { control.setEnabled(false); }},
+        {"modal window opened",
+         [](QWidget& window, QWidget&) {
+             auto* dialog = new QDialog(&window);
+             dialog->setModal(true);
+             dialog->show();
+         }},
+        {"popup opened",
+         [](QWidget& window, QWidget&) {
+             auto* menu = new QMenu(&window);
+             menu->addAction(QStringLiteral("Eins"));
+             menu->popup(window.geometry().center());
+         }},
+        {"mouse grabbed by another widget",
+         [](QWidget& window, QWidget&) {
+             auto* other = new QWidget(&window);
+             other->show();
+             other->grabMouse();
+         }},
+    };
 }
 
 inline void Enter(QWidget* w) {

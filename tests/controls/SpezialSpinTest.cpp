@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <QTimer>
 #include <climits>
 #include <gtest/gtest.h>
 #include <string>
@@ -159,14 +158,10 @@ TEST(SpezialSpinLayout, ArrowColoursWhilePressedAndDisabled) {
     ConfigureNachkomma(spin);
     spin.SetValue(5);
     const TColor highlight = ResolveColor(clHighlight);
-    QImage pressed;
-    QTimer::singleShot(50, Qt::PreciseTimer, [&] {
-        pressed = Render(&spin);
-        Mouse(&spin, QEvent::MouseButtonRelease, {40, 5});
-    });
-    Mouse(&spin, QEvent::MouseButtonPress, {40, 5});
+    EXPECT_TRUE(PressReturnsAtOnce(&spin, {40, 5}));
+    const QImage pressed = Render(&spin);
+    Mouse(&spin, QEvent::MouseButtonRelease, {40, 5});
     // The pressed up arrow is drawn in the highlight colour, one pixel higher.
-    ASSERT_FALSE(pressed.isNull());
     EXPECT_EQ(PixelAt(pressed, 43, 2), highlight);
     EXPECT_EQ(PixelAt(pressed, 40, 5), highlight);
     EXPECT_NE(PixelAt(pressed, 40, 6), highlight);
@@ -371,10 +366,8 @@ TEST_F(SpinKeys, CtrlEnterAndKeyEvents) {
 
 class SpinMouse : public SpinKeys {
 protected:
-    void HoldFor(QPoint at, int ms) {
-        QTimer::singleShot(ms, Qt::PreciseTimer,
-                           [&] { Mouse(&spin, QEvent::MouseButtonRelease, at); });
-        Mouse(&spin, QEvent::MouseButtonPress, at);
+    void HoldFor(QPoint at, int ms, Qt::MouseButton button = Qt::LeftButton) {
+        testsupport::HoldFor(&spin, at, ms, button);
     }
 };
 
@@ -396,7 +389,7 @@ TEST_F(SpinMouse, HoldingRepeatsWithAGrowingIncrement) {
     QObject::connect(spin.Editor(), &QLineEdit::textChanged,
                      [&](const QString& text) { shown.push_back(text); });
     HoldFor(spin.UpButtonRect().center(), 900);
-    // One step at once, then one every 250 ms: 1, 3, 6, 10 ...
+    // The first step after 100 ms, then one every 250 ms: 1, 3, 6, 10 ...
     const std::vector<QString> expected = {"1", "3", "6", "10"};
     ASSERT_GE(shown.size(), 3u);
     ASSERT_LE(shown.size(), 4u);
@@ -407,6 +400,70 @@ TEST_F(SpinMouse, HoldingRepeatsWithAGrowingIncrement) {
     const double before = spin.ValueReal();
     HoldFor(spin.UpButtonRect().center(), 0);
     EXPECT_EQ(spin.ValueReal(), before + 1);
+}
+
+TEST_F(SpinMouse, ClickAfterAnArrowKeyMovesOneStep) {
+    struct Case {
+        Qt::Key key;
+        bool upArrow;
+        double expected;
+    };
+    const std::vector<Case> cases = {
+        {Qt::Key_Down, false, -2},
+        {Qt::Key_Up, true, 2},
+        {Qt::Key_PageUp, false, 0},
+    };
+    for (const Case& c : cases) {
+        spin.SetValue(0);
+        Release(c.key);
+        const QRect arrow = c.upArrow ? spin.UpButtonRect() : spin.DownButtonRect();
+        HoldFor(arrow.center(), 0);
+        EXPECT_EQ(spin.ValueReal(), c.expected) << c.key;
+    }
+}
+
+TEST_F(SpinMouse, EveryMouseButtonRepeatsUntilItsRelease) {
+    for (Qt::MouseButton held : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        spin.SetValue(0);
+        changes = 0;
+        // Steps after 100 and 350 ms, by 1 and 2; a slow machine may see only the first.
+        HoldFor(spin.UpButtonRect().center(), 480, held);
+        const QString atRelease = spin.Editor()->text();
+        EXPECT_TRUE(atRelease == QStringLiteral("1") || atRelease == QStringLiteral("3"))
+            << held << ": " << atRelease.toStdString();
+        QTest::qWait(400);
+        EXPECT_FALSE(AnyTimerRunning(spin)) << held;
+        EXPECT_EQ(spin.Editor()->text(), atRelease) << held << ": the release ends the repeat";
+        EXPECT_EQ(changes, 1) << held;
+    }
+}
+
+TEST(SpezialSpinHold, StopsWhenTheReleaseCannotArrive) {
+    for (const HoldBreak& b : HoldBreaks()) {
+        QWidget window;
+        window.resize(200, 60);
+        auto* spin = new TSpezialSpin(&window);
+        int reports = 0;
+        spin->OnDelayedChange = [&](QObject*) { ++reports; };
+        window.show();
+        EXPECT_TRUE(PressReturnsAtOnce(spin, spin->UpButtonRect().center())) << b.name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return spin->Editor()->text().toInt() >= 3; })) << b.name;
+        b.apply(window, *spin);
+        const QString atBreak = spin->Editor()->text();
+        QTest::qWait(600);
+        EXPECT_FALSE(AnyTimerRunning(*spin)) << b.name;
+        EXPECT_EQ(spin->Editor()->text(), atBreak) << b.name;
+        EXPECT_EQ(reports, 1) << b.name << ": the hold ends as on a release";
+    }
+}
+
+TEST(SpezialSpinHold, DeletingTheHeldControlIsSafe) {
+    auto* spin = new TSpezialSpin;
+    EXPECT_TRUE(PressReturnsAtOnce(spin, spin->UpButtonRect().center()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spin->Editor()->text() == QStringLiteral("1"); }));
+    delete spin;
+    // The repeat went with the control: nothing steps a deleted one.
+    QTest::qWait(400);
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QMenu>
-#include <QTimer>
+#include <QPointer>
+#include <QTest>
 #include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
@@ -489,31 +490,57 @@ TEST_F(ButtonTest, RadioGroup) {
 TEST_F(ButtonTest, MouseHoldRepeatsUntilRelease) {
     int holds = 0;
     button->OnMouseHold = [&](QObject*) { ++holds; };
-    QTimer::singleShot(300, Qt::PreciseTimer, [&] {
-        Mouse(button, QEvent::MouseButtonRelease, {5, 5});
-    });
-    Mouse(button, QEvent::MouseButtonPress, {5, 5});
-    // The press returns after the release: about 300 / 80 rounds.
-    EXPECT_GE(holds, 3);
-    EXPECT_LE(holds, 6);
+    for (Qt::MouseButton held : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        // Once at the press, then every 80 ms: about 300 / 80 rounds.
+        holds = 0;
+        HoldFor(button, {5, 5}, 300, held);
+        EXPECT_GE(holds, 3) << held;
+        EXPECT_LE(holds, 6) << held;
+        const int atRelease = holds;
+        QTest::qWait(250);
+        EXPECT_EQ(holds, atRelease) << held << ": the release ends the repeat";
 
-    // A release that is already waiting still lets the handler run once.
-    holds = 0;
-    QTimer::singleShot(0, [&] { Mouse(button, QEvent::MouseButtonRelease, {5, 5}); });
-    Mouse(button, QEvent::MouseButtonPress, {5, 5});
-    EXPECT_EQ(holds, 1);
+        // A release right after the press still lets the handler run once.
+        holds = 0;
+        HoldFor(button, {5, 5}, 0, held);
+        EXPECT_EQ(holds, 1) << held;
+    }
 }
 
 TEST_F(ButtonTest, MouseHoldSurvivesTheButtonBeingDeleted) {
-    int holds = 0;
-    button->OnMouseHold = [&](QObject* sender) {
-        ++holds;
-        delete sender;
-    };
-    QPointer<TZULButton> guard(button);
-    Mouse(button, QEvent::MouseButtonPress, {5, 5});
-    EXPECT_TRUE(guard.isNull());
-    EXPECT_EQ(holds, 1);
+    // Deleted by the handler at the press itself and at a later round of the repeat.
+    for (int deleteAt : {1, 3}) {
+        TZULButton* b = MakeButton();
+        int holds = 0;
+        b->OnMouseHold = [&](QObject* sender) {
+            if (++holds == deleteAt) {
+                delete sender;
+            }
+        };
+        QPointer<TZULButton> guard(b);
+        EXPECT_TRUE(PressReturnsAtOnce(b, {5, 5}));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }));
+        QTest::qWait(200);
+        EXPECT_EQ(holds, deleteAt);
+    }
+}
+
+TEST(ZULButtonHold, MouseHoldStopsWhenTheReleaseCannotArrive) {
+    for (const HoldBreak& b : HoldBreaks()) {
+        QWidget window;
+        window.resize(200, 60);
+        auto* button = new TZULButton(&window);
+        int holds = 0;
+        button->OnMouseHold = [&](QObject*) { ++holds; };
+        window.show();
+        EXPECT_TRUE(PressReturnsAtOnce(button, {5, 5})) << b.name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return holds >= 3; })) << b.name;
+        b.apply(window, *button);
+        const int atBreak = holds;
+        QTest::qWait(300);
+        EXPECT_EQ(holds, atBreak) << b.name;
+        EXPECT_FALSE(AnyTimerRunning(*button)) << b.name;
+    }
 }
 
 TEST_F(ButtonTest, PopupMenuReplacesTheClick) {
