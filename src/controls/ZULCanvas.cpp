@@ -103,6 +103,30 @@ void FrameRect(QPainter& p, int left, int top, int right, int bottom, TColor col
     FillRect(p, right - 1, top, right, bottom, color);
 }
 
+void FocusRect(QPainter& p, const QRect& rect) {
+    p.save();
+    // White by difference inverts what lies below and keeps it opaque.
+    p.setCompositionMode(QPainter::CompositionMode_Difference);
+    const auto dot = [&p, &rect](int x, int y) {
+        if ((x - rect.left() + y - rect.top()) % 2 == 0) {
+            p.fillRect(x, y, 1, 1, Qt::white);
+        }
+    };
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        dot(x, rect.top());
+        if (rect.bottom() > rect.top()) {
+            dot(x, rect.bottom());
+        }
+    }
+    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+        dot(rect.left(), y);
+        if (rect.right() > rect.left()) {
+            dot(rect.right(), y);
+        }
+    }
+    p.restore();
+}
+
 void Rectangle(QPainter& p, int left, int top, int right, int bottom, TColor fill, TColor frame) {
     FillRect(p, left, top, right, bottom, fill);
     FrameRect(p, left, top, right, bottom, frame);

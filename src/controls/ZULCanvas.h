@@ -43,6 +43,10 @@ void FillRect(QPainter& p, int left, int top, int right, int bottom, TColor colo
 // The one-pixel outline of left..right-1 × top..bottom-1.
 void FrameRect(QPainter& p, int left, int top, int right, int bottom, TColor color);
 
+// The classic focus rectangle: a dotted one-pixel outline of `rect`, every other pixel
+// inverted, so it shows on any background and drawing it twice removes it.
+void FocusRect(QPainter& p, const QRect& rect);
+
 // A filled and framed rectangle: `fill` over left..right-1 × top..bottom-1, then its outline
 // in `frame`.
 void Rectangle(QPainter& p, int left, int top, int right, int bottom, TColor fill, TColor frame);

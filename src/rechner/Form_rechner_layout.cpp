@@ -54,6 +54,13 @@ TForm_rechner::TForm_rechner(TForm_PListe& logWindow, QWidget* parent)
     InitResources();
     setMinimumWidth(kMinimumWidth);
     CreateControls();
+    // The wheel does nothing anywhere in the window; Qt would still hand the keyboard to a
+    // list or edit under the pointer before the wheel event is swallowed.
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if ((control->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus) {
+            control->setFocusPolicy(Qt::StrongFocus);
+        }
+    }
     AssignHints();
     resize(kDesignClientWidth + 2 * kBorder, Edit1->height() + 2 * kBorder + 2);
     InstallKeyFilters();

@@ -18,7 +18,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -66,7 +65,8 @@ void TForm_rechner::CreatePanelControls() {
     spin_przt->setGeometry(50, 5, 68, 20);
     spin_przt->SetNachkommaStellen(2);
     spin_przt->SetMinValue(0.01);
-    spin_przt->SetMaxValue(1e9);
+    // No upper bound.
+    spin_przt->SetMaxValue(0);
     spin_przt->SetValueReal(19);
     spin_przt->SetChangeDelay(1000);
     ApplySpinDesign(spin_przt, clBtnFace);
@@ -95,7 +95,7 @@ void TForm_rechner::CreatePanelControls() {
     blue.setColor(QPalette::WindowText, Qt::blue);
     Label3->setPalette(blue);
     combo_FWReop = new TZULSimpleComboBox(f);
-    combo_FWReop->setGeometry(60, 6, 48, 20);
+    combo_FWReop->setGeometry(55, 6, 50, 20);
     combo_FWReop->SetStyle(csOwnerDrawFixed);
     combo_FWReop->SetItemHeight(14);
     combo_FWReop->SetFrameColor(clBlue);
@@ -108,12 +108,12 @@ void TForm_rechner::CreatePanelControls() {
         combo_FWReopDrawItem(index, rect, state, canvas);
     };
     ZULLines6 = new TZULSimpleShape(f);
-    ZULLines6->setGeometry(112, 6, 130, 20);
+    ZULLines6->setGeometry(107, 6, 123, 20);
     ZULLines6->SetBackgroundColor(clWindow);
     ZULLines6->SetBorderColor(clGray);
     ZULLines6->SetBorders({ssb_left, ssb_top, ssb_right, ssb_bottom});
     edit_FesterWert = new TZULNoTXTEdit(f);
-    edit_FesterWert->setGeometry(114, 8, 126, 16);
+    edit_FesterWert->setGeometry(109, 9, 119, 16);
     edit_FesterWert->setFrame(false);
     edit_FesterWert->SetTextAlign(tne_center);
     edit_FesterWert->SetNoTextCaption(QStringLiteral("Fester Wert"));
@@ -190,9 +190,6 @@ void TForm_rechner::combo_FWReopDrawItem(int index, const QRect& rect, unsigned 
     canvas.setFont(font);
     ZULCanvas::TextOut(canvas, rect.left() + 2, rect.top(), text, colour);
     if ((state & odFocused) != 0) {
-        QStyleOptionFocusRect focus;
-        focus.rect = rect;
-        combo_FWReop->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &canvas,
-                                             combo_FWReop);
+        ZULCanvas::FocusRect(canvas, rect);
     }
 }

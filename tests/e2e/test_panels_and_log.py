@@ -17,8 +17,8 @@ RATE_PART = (FRAME + 11 + 256 + 60, PANEL_TOP + 8 + 10)
 RATE_INCLUDED = (FRAME + 11 + 144 + 8, PANEL_TOP + 8 + 10)
 AMOUNT = (FRAME + 11 + 256 + 60, PANEL_TOP + 31 + 10)
 SUMMARY_BUTTON = (FRAME + 11 + 380 + 10, PANEL_TOP + 31 + 10)
-FIXED_OPERATION = (FRAME + 11 + 60 + 24, PANEL_TOP + 6 + 10)
-FIXED_VALUE = (FRAME + 11 + 114 + 63, PANEL_TOP + 8 + 8)
+FIXED_OPERATION = (FRAME + 11 + 55 + 25, PANEL_TOP + 6 + 10)
+FIXED_VALUE = (FRAME + 11 + 109 + 59, PANEL_TOP + 9 + 8)
 FIXED_OUTCOME = (FRAME + 11 + 262 + 83, PANEL_TOP + 6 + 10)
 # The log window's tool bar, in its client coordinates.
 STRIP_BUTTON = (4 + 14, 4 + 14)
@@ -96,6 +96,18 @@ class Panels(DesktopTest):
         wait_until(lambda: popup not in self.desk.windows(self.calc), what="the list closed")
         self.assertEqual(self.calculate("100"), "100 = 100,00000000000000")
         self.assertEqual(self.copied(lambda: self.click(FIXED_OUTCOME)), "119,00000000000000")
+
+    def test_the_wheel_over_the_operation_list_leaves_the_keyboard_where_it_was(self):
+        self.start()
+        self.assertEqual(self.calculate("10"), "10 = 10,00000000000000")
+        self.open_panel("F10", 92)
+        self.click(INPUT_TEXT)
+        self.desk.key(self.window, "End")
+        self.desk.run(["xdotool", "mousemove", "--window", str(self.window),
+                       *map(str, FIXED_OPERATION), "click", "5", "click", "4"])
+        self.desk.type(self.window, "+1")
+        self.assertEqual(self.copied(lambda: self.desk.key(self.window, "Return")),
+                         "10,00000000000000 + 1 = 11,00000000000000")
 
     def test_a_result_picked_from_the_history_list_goes_into_the_input_line(self):
         self.start()

@@ -6,6 +6,8 @@
 #include "controls/ZULCheckBox.h"
 #include "controls/ZULLabel.h"
 #include "controls/ZULNoTXTEdit.h"
+#include "controls/ZULSimpleComboBox.h"
+#include "controls/ZULSimpleShape.h"
 #include "infohelp/Form_IH.h"
 
 #include <QApplication>
@@ -13,8 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTimer>
@@ -229,6 +233,40 @@ TEST_F(MainWindow, AShowAfterTheStartKeepsEveryPreference) {
     EXPECT_TRUE(form->NoSelectAfterCalc);
     EXPECT_FALSE(form->UseTransparency);
     EXPECT_EQ(form->combo_FWReop->currentIndex(), 0);
+}
+
+TEST_F(MainWindow, TheRateHasNoUpperBound) {
+    form->spin_przt->SetValueReal(5e9);
+    EXPECT_EQ(form->spin_przt->ValueReal(), 5e9);
+}
+
+TEST_F(MainWindow, FixedValuePanelControlsStandInTheirPlaces) {
+    EXPECT_EQ(form->combo_FWReop->geometry(), QRect(55, 6, 50, 20));
+    EXPECT_EQ(form->edit_FesterWert->geometry(), QRect(109, 9, 119, 16));
+    // The white box with its grey border lies around the fixed value.
+    EXPECT_EQ(form->ZULLines6->geometry(), QRect(107, 6, 123, 20));
+}
+
+TEST_F(MainWindow, TheSelectedOperationRowIsPlainlyFilledWithADottedFocusFrame) {
+    QImage row(150, 14, QImage::Format_RGB32);
+    row.fill(Qt::black);
+    {
+        QPainter painter(&row);
+        form->combo_FWReopDrawItem(1, row.rect(), odSelected | odFocused, painter);
+    }
+    const QRgb fill = qRgb(191, 216, 255);
+    const QRgb inverted = qRgb(255 - 191, 255 - 216, 255 - 255);
+    // Away from the text the row is the plain fill; its outline alternates between the fill
+    // and its inverse, from the corner on.
+    for (const QPoint inside : {QPoint(140, 7), QPoint(120, 2), QPoint(148, 12)}) {
+        EXPECT_EQ(row.pixel(inside), fill) << inside.x() << "," << inside.y();
+    }
+    for (int x = 100; x < 150; ++x) {
+        EXPECT_EQ(row.pixel(x, 0), x % 2 == 0 ? inverted : fill) << x;
+    }
+    for (int y = 0; y < 14; ++y) {
+        EXPECT_EQ(row.pixel(149, y), (149 + y) % 2 == 0 ? inverted : fill) << y;
+    }
 }
 
 TEST_F(MainWindow, MissingSiblingProgramIsReported) {
