@@ -233,6 +233,7 @@ private:
     // chosen operation.
     void FormShow(bool restored = false);
     void AnchorRightControls();
+    void PlaceErrorPanel();
     void ApplyInputFont();
     // Flips btn_MaxMin's caption so that the next mode switch keeps the current mode.
     void PrepareRelayout();
@@ -267,6 +268,10 @@ private:
 
     // Mouse on the client's free spots: edge sizing, dragging, cursors.
     bool ClientMouse(QEvent* event);
+    // The left sizing zone is the frame and the client's first column, the right one the
+    // last three columns and the frame; `at` in client coordinates.
+    bool InSizingZone(QPoint at) const;
+    void SetCursorShape(Qt::CursorShape shape);
     void PaintClient();
 
     TSettingsValues CurrentSettings();

@@ -89,8 +89,7 @@ void TForm_rechner::ApplyOutcome(const HandleResultOutcome& outcome) {
     if (!outcome.Success) {
         Panel_Error->setText(ToQString(outcome.ErrorMessage));
         SelectInputText(outcome.Selection.Start, outcome.Selection.Length);
-        Panel_Error->setGeometry(Edit1->x() + 2, Edit1->y() + 2, Edit1->width() - 4,
-                                 Edit1->height() - 4);
+        PlaceErrorPanel();
         Panel_Error->show();
         Panel_Error->raise();
         // A second error within the second moves the panel but keeps the first time-out.

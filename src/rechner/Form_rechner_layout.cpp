@@ -52,6 +52,8 @@ TForm_rechner::TForm_rechner(TForm_PListe& logWindow, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       Form_PListe(logWindow), band_(BackgroundBand()), grip_(GripStrip()) {
     InitResources();
+    // The hints show also while another window or program is active.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setMinimumWidth(kMinimumWidth);
     CreateControls();
     // The wheel does nothing anywhere in the window; Qt would still hand the keyboard to a
@@ -110,7 +112,10 @@ void TForm_rechner::ApplySpinDesign(TSpezialSpin* spin, TColor colour) {
 void TForm_rechner::CreateControls() {
     Client = new QWidget(this);
     Client->setGeometry(kBorder, kBorder, kDesignClientWidth, 22);
-    Client->setCursor(Qt::OpenHandCursor);
+    // The cursor tells the sizing zones from the spots that move the window.
+    Client->setMouseTracking(true);
+    setMouseTracking(true);
+    SetCursorShape(Qt::OpenHandCursor);
     Client->installEventFilter(this);
 
     Edit1 = new TZULSimpleComboBox(Client);
@@ -157,10 +162,10 @@ void TForm_rechner::CreateControls() {
     Panel_Error->setFont(errorFont);
     Panel_Error->hide();
 
-    for (QWidget* w : {static_cast<QWidget*>(spin_nachkomma), static_cast<QWidget*>(btn_info),
-                       static_cast<QWidget*>(btn_fontbigger),
-                       static_cast<QWidget*>(btn_fontsmaller), static_cast<QWidget*>(btn_MaxMin),
-                       static_cast<QWidget*>(btn_close), static_cast<QWidget*>(Panel_Error)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(spin_nachkomma), static_cast<QWidget*>(btn_info),
+          static_cast<QWidget*>(btn_fontbigger), static_cast<QWidget*>(btn_fontsmaller),
+          static_cast<QWidget*>(btn_MaxMin), static_cast<QWidget*>(btn_close)}) {
         rightAnchored_.emplace_back(w, kDesignClientWidth - w->x());
     }
 
@@ -327,14 +332,22 @@ void TForm_rechner::FormShow(bool restored) {
     if (!ShowInTaskbar) {
         HideTaskbarEntry();
     }
-    Client->setCursor(Qt::OpenHandCursor);
+    SetCursorShape(Qt::OpenHandCursor);
 }
 
 void TForm_rechner::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Client->setGeometry(kBorder, kBorder, width() - 2 * kBorder, height() - 2 * kBorder);
     AnchorRightControls();
+    PlaceErrorPanel();
     HandlePositionChanged();
+}
+
+void TForm_rechner::PlaceErrorPanel() {
+    // Over the input line, whatever its size: anywhere else it would cover other controls
+    // and take their clicks while it shows.
+    Panel_Error->setGeometry(Edit1->x() + 2, Edit1->y() + 2, Edit1->width() - 4,
+                             Edit1->height() - 4);
 }
 
 void TForm_rechner::AnchorRightControls() {

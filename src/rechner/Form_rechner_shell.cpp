@@ -195,6 +195,19 @@ void TForm_rechner::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
+bool TForm_rechner::InSizingZone(QPoint at) const {
+    return at.x() <= 0 || at.x() >= Client->width() - kBorder;
+}
+
+void TForm_rechner::SetCursorShape(Qt::CursorShape shape) {
+    // The frame around the client area shows the same cursor as the client's edge beside it.
+    for (QWidget* area : {static_cast<QWidget*>(this), Client}) {
+        if (area->cursor().shape() != shape) {
+            area->setCursor(shape);
+        }
+    }
+}
+
 bool TForm_rechner::ClientMouse(QEvent* event) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint global = mouse->globalPosition().toPoint();
@@ -207,13 +220,13 @@ bool TForm_rechner::ClientMouse(QEvent* event) {
         // The sizing zones: the frame and the client's first column at the left, the last
         // three columns and the frame at the right, for the left button as the window
         // system's own edges. Everything else moves the window, with any button.
-        if (at.x() <= 0 || at.x() >= Client->width() - kBorder) {
+        if (InSizingZone(at)) {
             if (mouse->button() == Qt::LeftButton) {
                 windowHandle()->startSystemResize(at.x() <= 0 ? Qt::LeftEdge : Qt::RightEdge);
             }
             return true;
         }
-        Client->setCursor(Qt::ClosedHandCursor);
+        SetCursorShape(Qt::ClosedHandCursor);
         dragButton_ = mouse->button();
         dragPending_ = true;
         dragStart_ = global;
@@ -224,7 +237,7 @@ bool TForm_rechner::ClientMouse(QEvent* event) {
             // No drag without its button held: the release may have gone elsewhere.
             dragButton_ = Qt::NoButton;
             dragPending_ = false;
-            Client->setCursor(Qt::OpenHandCursor);
+            SetCursorShape(InSizingZone(at) ? Qt::SizeHorCursor : Qt::OpenHandCursor);
             return true;
         }
         // The move starts once the pointer has left the press's spot, so a plain click never

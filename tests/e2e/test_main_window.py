@@ -220,6 +220,18 @@ class MainWindow(DesktopTest):
         self.desk.run(["xdotool", "windowactivate", "--sync", str(self.window)])
         wait_until(lambda: self.opacity() in (None, 0xFFFFFFFF), what="the strip opaque")
 
+    @unittest.skipUnless(BARE_WINDOW.exists(), "built without the benchmarks")
+    def test_hints_show_while_another_program_is_active(self):
+        other = self.desk.start_program(binary=BARE_WINDOW)
+        other_window = self.desk.wait_for_window(other)
+        self.desk.run(["xdotool", "windowactivate", "--sync", str(other_window)])
+        self.desk.run(["xdotool", "mousemove", "--window", str(self.window), *map(str, XY_BUTTON)])
+        self.desk.run(["xdotool", "mousemove_relative", "--", "1", "1"])
+        hint = wait_until(lambda: [w for w in self.desk.windows(self.calc) if w != self.window],
+                          what="the button's hint")
+        self.assertTrue(hint)
+        self.assertEqual(self.desk.active_window(), other_window)
+
     def test_floating_point_fault_is_reported_and_the_program_goes_on(self):
         self.type("10")
         self.key(CARET_KEY)

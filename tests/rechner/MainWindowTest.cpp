@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -348,6 +349,37 @@ TEST_F(MainWindow, AFaultOfAFunctionButtonIsReportedAndTheButtonComesUp) {
     EXPECT_EQ(form->btn_square->grab().toImage(), atRest);
     EXPECT_EQ(Text(), QStringLiteral("10^3000"));
     EXPECT_EQ(form->Edit1->count(), 0);
+}
+
+TEST_F(MainWindow, AQuickSecondFontPressAfterAFailedRecalculationCounts) {
+    // Nothing was calculated yet: the recalculation of the font change fails and shows its
+    // error panel, which must lie over the input line only.
+    form->btn_fontbigger->Click();
+    ASSERT_TRUE(form->Panel_Error->isVisible());
+    EXPECT_EQ(form->Panel_Error->geometry(), form->Edit1->geometry().adjusted(2, 2, -2, -2));
+    const QPoint onButton = form->btn_fontbigger->mapTo(form.get(), QPoint(10, 4));
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, onButton);
+    EXPECT_EQ(form->InputFontSize, 20);
+}
+
+TEST_F(MainWindow, SizingZonesShowTheSizingCursor) {
+    const int width = form->Client->width();
+    const struct {
+        int x;
+        Qt::CursorShape shape;
+    } cases[] = {{0, Qt::SizeHorCursor},
+                 {1, Qt::OpenHandCursor},
+                 {width - 4, Qt::OpenHandCursor},
+                 {width - 3, Qt::SizeHorCursor},
+                 {width - 1, Qt::SizeHorCursor}};
+    for (const auto& c : cases) {
+        const QPointF at(c.x, 40);
+        QMouseEvent move(QEvent::MouseMove, at, form->Client->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(form->Client, &move);
+        EXPECT_EQ(form->Client->cursor().shape(), c.shape) << c.x;
+        EXPECT_EQ(form->cursor().shape(), c.shape) << c.x;
+    }
 }
 
 TEST_F(MainWindow, WheelChangesNothing) {
