@@ -62,3 +62,12 @@ std::string EncodeHandOverReply() {
 bool IsHandOverReply(std::string_view received) {
     return received.size() == 4 && LittleEndianAt(received, 0) == kHandOverReply;
 }
+
+std::string DisplayIdentity(std::string_view display) {
+    const std::size_t colon = display.rfind(':');
+    const std::size_t dot = display.find('.', colon == std::string_view::npos ? 0 : colon);
+    if (colon != std::string_view::npos && dot != std::string_view::npos) {
+        display = display.substr(0, dot);
+    }
+    return std::string(display);
+}

@@ -29,3 +29,7 @@ THandOverParse ParseHandOver(std::string_view received, std::string& commandLine
 
 std::string EncodeHandOverReply();
 bool IsHandOverReply(std::string_view received);
+
+// The display a copy runs on, as it identifies the copies that may hand over to each other:
+// the display name without its screen number (":1.0" and ":1" are one display).
+std::string DisplayIdentity(std::string_view display);

@@ -56,7 +56,7 @@ TSingleInstance::TSingleInstance(QObject* parent) : QObject(parent) {
 
 TSingleInstance::~TSingleInstance() = default;
 
-QString TSingleInstance::ServerName(const QString& programPath) {
+QString TSingleInstance::ServerName(const QString& programPath, const QByteArray& display) {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty()) {
         return {};
@@ -64,6 +64,9 @@ QString TSingleInstance::ServerName(const QString& programPath) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(programPath.toUtf8());
     hash.addData(QByteArray::number(static_cast<qulonglong>(getuid())));
+    const std::string shown = DisplayIdentity(
+        std::string_view(display.constData(), static_cast<std::size_t>(display.size())));
+    hash.addData(QByteArray::fromStdString(shown));
     return runtime + QStringLiteral("/zephcalc-") +
            QString::fromLatin1(hash.result().toHex().left(16));
 }
@@ -72,7 +75,10 @@ TSingleInstance::TStart TSingleInstance::Start() {
     if (!SwitchIsOn()) {
         return TStart::Unguarded;
     }
-    const QString name = ServerName(QCoreApplication::applicationFilePath());
+    // One copy per display: a start on another display of the same user opens its own window.
+    const QByteArray display =
+        qEnvironmentVariableIsSet("DISPLAY") ? qgetenv("DISPLAY") : qgetenv("WAYLAND_DISPLAY");
+    const QString name = ServerName(QCoreApplication::applicationFilePath(), display);
     return name.isEmpty() ? TStart::Unguarded : StartAs(name);
 }
 

@@ -43,9 +43,9 @@ public:
     // Called in the first copy for every valid hand-over; brings its windows to the front.
     std::function<void()> OnHandOver;
 
-    // The socket path for an executable: in the user's runtime folder, derived from the path
-    // and the user id. Empty when there is no runtime folder.
-    static QString ServerName(const QString& programPath);
+    // The socket path for an executable on a display: in the user's runtime folder, derived
+    // from the path, the user id and the display. Empty when there is no runtime folder.
+    static QString ServerName(const QString& programPath, const QByteArray& display);
 
     // One hand-over attempt with this process's command line.
     static THandOverResult SendHandOver(const QString& serverName, const QByteArray& commandLine);

@@ -62,3 +62,19 @@ TEST(HandOver, LongCommandLinesAreCutToFit) {
     ASSERT_EQ(ParseHandOver(EncodeHandOver(longLine), commandLine), THandOverParse::Valid);
     EXPECT_EQ(commandLine, longLine.substr(0, kMaxHandOverCommandLine));
 }
+
+TEST(HandOver, DisplayIdentityLeavesOutTheScreen) {
+    const struct {
+        const char* display;
+        const char* identity;
+    } cases[] = {{":1", ":1"},
+                 {":1.0", ":1"},
+                 {":12.3", ":12"},
+                 {"localhost:10.0", "localhost:10"},
+                 {"host.lan:0", "host.lan:0"},
+                 {"wayland-0", "wayland-0"},
+                 {"", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DisplayIdentity(c.display), c.identity) << c.display;
+    }
+}

@@ -144,10 +144,12 @@ TEST_F(SingleInstance, OnlyAValidHandOverIsAnswered) {
     }
 }
 
-TEST(SingleInstanceName, DependsOnTheProgramPathAndLivesInTheRuntimeFolder) {
+TEST(SingleInstanceName, DependsOnTheProgramPathAndTheDisplayAndLivesInTheRuntimeFolder) {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const QString a = TSingleInstance::ServerName("/opt/zc/zephcalc");
+    const QString a = TSingleInstance::ServerName("/opt/zc/zephcalc", ":1");
     EXPECT_TRUE(a.startsWith(runtime + "/zephcalc-")) << a.toStdString();
-    EXPECT_EQ(a, TSingleInstance::ServerName("/opt/zc/zephcalc"));
-    EXPECT_NE(a, TSingleInstance::ServerName("/home/u/zephcalc"));
+    EXPECT_EQ(a, TSingleInstance::ServerName("/opt/zc/zephcalc", ":1"));
+    EXPECT_EQ(a, TSingleInstance::ServerName("/opt/zc/zephcalc", ":1.0"));
+    EXPECT_NE(a, TSingleInstance::ServerName("/home/u/zephcalc", ":1"));
+    EXPECT_NE(a, TSingleInstance::ServerName("/opt/zc/zephcalc", ":2"));
 }

@@ -91,6 +91,16 @@ class SingleInstance(DesktopTest):
         os.kill(first.pid, signal.SIGCONT)
         self.assert_handed_over(second, window)
 
+    def test_a_start_on_another_display_opens_its_own_window(self):
+        first, window = self.start_first_copy()
+        # A second X server of the same user, with the same runtime folder.
+        other = self.open_desktop()
+        other.env["XDG_RUNTIME_DIR"] = self.desk.env["XDG_RUNTIME_DIR"]
+        second = other.start_program()
+        other.wait_for_window(second)
+        self.assertTrue(first.running() and second.running())
+        self.assertEqual(self.desk.client_windows(), [window])
+
     def test_simultaneous_starts_leave_exactly_one_copy(self):
         copies = [self.desk.start_program() for _ in range(3)]
         windows = wait_until(lambda: self.desk.client_windows(), what="a window")
