@@ -15,8 +15,9 @@ packages=(
   x11-session-utils x11-xserver-utils
   # fonts the windows ask for (Arial, Courier New, Tahoma, Marlett)
   fonts-liberation2 fonts-wine fonts-dejavu-core
-  # German texts of Qt's own dialogs (file, print, colour, input)
-  qt6-translations-l10n
+  # German texts of Qt's own dialogs (file, print, colour, input), of the C library's error
+  # messages, and a German locale that lets the program use them
+  qt6-translations-l10n libc-l10n locales
 )
 
 missing=()
@@ -26,7 +27,18 @@ for p in "${packages[@]}"; do
   fi
 done
 
+german_locale() {
+  # The C library gives its German error messages only through a German locale.
+  if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    echo "setup: generating the locale de_DE.UTF-8"
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8
+  fi
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    german_locale
+  fi
   exit 0
 fi
 
@@ -40,3 +52,4 @@ echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -q
 apt-get install -y -q --no-install-recommends "${missing[@]}"
+german_locale

@@ -92,7 +92,10 @@ void TForm_IH::ShowMessage(const QString& text) {
 }
 
 void TForm_IH::ShowFileError(const EStorageError& error) {
-    ShowMessage(
-        QStringLiteral("Fehler beim Zugriff auf die Datei\n%1\n(%2).")
-            .arg(QString::fromStdString(error.Path()), QString::fromStdString(error.Reason())));
+    ShowMessage(error.Reason().empty()
+                    ? QStringLiteral("Fehler beim Zugriff auf die Datei\n%1.")
+                          .arg(QString::fromStdString(error.Path()))
+                    : QStringLiteral("Fehler beim Zugriff auf die Datei\n%1\n(%2).")
+                          .arg(QString::fromStdString(error.Path()),
+                               QString::fromStdString(error.Reason())));
 }

@@ -69,7 +69,8 @@ bool TForm_PListe::OpenSavedLog(const QString& path) {
         loaded = LoadCalculationLog(QFile::encodeName(path).toStdString());
         problem = RefusalReason(loaded.Check);
     } catch (const EStorageError& error) {
-        problem = QString::fromLocal8Bit(error.Reason().c_str());
+        problem = error.Reason().empty() ? QStringLiteral("Die Datei ist nicht lesbar.")
+                                         : QString::fromStdString(error.Reason());
     }
     const QString shown = QDir::toNativeSeparators(path);
     if (!problem.isEmpty()) {

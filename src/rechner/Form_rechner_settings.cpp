@@ -87,11 +87,11 @@ void TForm_rechner::LoadSettings() {
 }
 
 void TForm_rechner::ReportReadFailure(const EStorageError& failure) {
-    QMessageBox box(
-        QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-        QStringLiteral("Die Datei\n%1\nkonnte nicht gelesen werden: %2.")
-            .arg(QString::fromStdString(failure.Path()), QString::fromStdString(failure.Reason())),
-        QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                    QStringLiteral("Die Datei\n%1\nkonnte nicht gelesen werden%2.")
+                        .arg(QString::fromStdString(failure.Path()),
+                             QString::fromStdString(failure.ReasonSuffix())),
+                    QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }

@@ -466,8 +466,8 @@ bool TForm_rechner::ReportingSaveFailure(const std::function<void()>& save) {
         return true;
     } catch (const EStorageError& error) {
         const QString path = QString::fromStdString(error.Path());
-        QString text = QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden: %2")
-                           .arg(path, QString::fromStdString(error.Reason()));
+        QString text = QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden%2")
+                           .arg(path, QString::fromStdString(error.ReasonSuffix()));
         // A failed save leaves an earlier file as it was; a new file (a session log) had none.
         if (QFileInfo(path).isFile()) {
             text += QStringLiteral("\n\nDie bisherige Datei bleibt unverändert.");

@@ -253,7 +253,7 @@ class DataSafety(DesktopTest):
         self.assertEqual(self.calc.wait(timeout=15), 0)
         error = self.calc.process.stderr.read().decode()
         self.assertIn(f"Die Datei {folder / SETTINGS} konnte nicht gespeichert werden: "
-                      "Read-only file system", error)
+                      "Das Dateisystem ist nur lesbar", error)
         # The session log has its own folder and is still written.
         self.assertEqual(len(self.session_logs()), 1)
 
@@ -450,7 +450,7 @@ class DataSafety(DesktopTest):
         reports = self.close_answering_reports()
         self.assertEqual(len(reports), 1, reports)
         self.assert_reports_name(reports, [self.desk.settings_folder / SETTINGS],
-                                 "Read-only file system")
+                                 "Das Dateisystem ist nur lesbar")
         self.assertEqual(self.saved_files(), old)
         # The session log has its own folder, which could be written.
         self.assertEqual(len(list(self.desk.lists_folder.glob("*.txt"))), 1)
@@ -468,11 +468,11 @@ class DataSafety(DesktopTest):
         log_folder = str(self.desk.lists_folder)
         log_report = [text for text in reports if log_folder in text]
         self.assertEqual(len(log_report), 1, reports)
-        self.assertIn("No space left on device", log_report[0])
+        self.assertIn("Auf dem Gerät ist kein Speicherplatz mehr verfügbar", log_report[0])
         # A session log is a new file: there is no earlier one that could stay as it was.
         self.assertNotIn("bisherige Datei", log_report[0])
         self.assert_reports_name(reports, [self.desk.settings_folder / SETTINGS],
-                                 "No space left on device")
+                                 "Auf dem Gerät ist kein Speicherplatz mehr verfügbar")
         self.assertEqual(self.saved_files(), old)
         # Nothing half-written stays behind: no temporary file, no cut session log.
         self.assertEqual(sorted(p.name for p in self.desk.settings_folder.iterdir()),

@@ -1,6 +1,6 @@
 #pragma once
 // A disk quota for one test: while it lives, no file of the process may grow beyond a given
-// size, so a save fails with "File too large" whatever the user's rights.
+// size, so a save fails with the error of a file too large whatever the user's rights.
 
 #include <csignal>
 #include <sys/resource.h>

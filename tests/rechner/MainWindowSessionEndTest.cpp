@@ -106,7 +106,7 @@ TEST_F(MainWindow, AtTheEndOfTheSessionAFailedSaveGoesToStandardError) {
         form->EndSession();
     }
     EXPECT_THAT(standardError.Text(),
-                HasSubstr("prg.def konnte nicht gespeichert werden: File too large"));
+                HasSubstr("prg.def konnte nicht gespeichert werden: Die Datei ist zu groß"));
     EXPECT_EQ(SessionLogs(dataHome).size(), 1);
 }
 

@@ -4,6 +4,7 @@
 #include "StorageFiles.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <sstream>
 #include <system_error>
@@ -33,8 +34,7 @@ std::string SaveSessionLog(const std::string& folder, const TLocalDateTime& time
 TLoadedCalculationLog LoadCalculationLog(const std::string& path) {
     std::optional<std::ifstream> in = OpenIfExists(path);
     if (!in) {
-        throw EStorageError(path,
-                            std::make_error_code(std::errc::no_such_file_or_directory).message());
+        throw EStorageError(path, SystemReason(ENOENT));
     }
     std::string bytes;
     char chunk[64 * 1024];
@@ -45,7 +45,7 @@ TLoadedCalculationLog LoadCalculationLog(const std::string& path) {
         }
     }
     if (in->bad()) {
-        throw EStorageError(path, std::make_error_code(std::errc::io_error).message());
+        throw EStorageError(path, SystemReason(EIO));
     }
     if (bytes.find('\0') != std::string::npos) {
         return {TLogFileCheck::NotText, {}};

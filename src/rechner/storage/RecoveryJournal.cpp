@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -18,10 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr auto kRetryInterval = std::chrono::seconds(1);
-
-std::string SystemReason(int error) {
-    return std::generic_category().message(error);
-}
 
 // How many bytes of `bytes` reached the file before an error.
 std::size_t WriteAll(int file, std::string_view bytes) {

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <string>
-#include <system_error>
 
 TStoredSettings LoadSettingsFiles(const std::string& folder) {
     TStoredSettings stored;
@@ -28,14 +27,20 @@ TStoredSettings LoadSettingsFiles(const std::string& folder) {
 void SaveSettingsFiles(const std::string& folder, const TSettingsValues& values,
                        const std::vector<AnsiString>& history) {
     if (folder.empty()) {
-        throw EStorageError(kSettingsFileName, "the settings folder is not available");
+        throw EStorageError(kSettingsFileName,
+                            "der Ordner der Einstellungen ist nicht verf\u00fcgbar");
     }
     const std::int64_t free = FreeSpace(folder);
+    if (free < 0) {
+        throw EStorageError(
+            folder + kSettingsFileName,
+            "der freie Speicherplatz des Laufwerks l\u00e4sst sich nicht ermitteln");
+    }
     if (!EnoughFreeSpace(free)) {
+        const std::string bytesFree = std::to_string(free) + " Bytes frei";
+        const std::string noSpace = SystemReason(ENOSPC);
         throw EStorageError(folder + kSettingsFileName,
-                            free < 0 ? "the free space of the drive cannot be determined"
-                                     : std::generic_category().message(ENOSPC) + " (" +
-                                           std::to_string(free) + " bytes free)");
+                            noSpace.empty() ? bytesFree : noSpace + " (" + bytesFree + ")");
     }
     KeepAsideIfUnreadable(folder + kSettingsFileName);
     SaveFileAtomically(folder + kSettingsFileName, EncodeSettings(values));

@@ -3,7 +3,6 @@
 #include "StorageFiles.h"
 
 #include <cerrno>
-#include <system_error>
 
 bool SingleInstanceWanted(const std::optional<std::string>& content) {
     return !content || (!content->empty() && content->front() == 'y');
@@ -22,7 +21,7 @@ std::optional<std::string> ReadStartSwitch(const std::string& folder) {
     if (in->eof()) {
         return std::string();
     }
-    throw EStorageError(path, std::generic_category().message(EIO));
+    throw EStorageError(path, SystemReason(EIO));
 }
 
 void WriteStartSwitch(const std::string& folder, bool singleInstance) {

@@ -2,23 +2,22 @@
 
 #include <cctype>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
 
 #ifdef __unix__
 #include <fcntl.h>
+#include <locale.h>
 #include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string SystemReason(int error) {
-    return std::generic_category().message(error);
-}
 
 // Flushes the stream's data to the disk itself, not only to the system's cache.
 bool SyncToDisk(std::FILE* file) {
@@ -106,7 +105,7 @@ bool RenameIfFree(const fs::path& temporary, const fs::path& target) {
     }
     fs::rename(temporary, target, error);
     if (error) {
-        throw EStorageError(target.string(), error.message());
+        throw EStorageError(target.string(), SystemReason(error.value()));
     }
     return true;
 #endif
@@ -134,9 +133,34 @@ bool IsTemporaryFileName(const std::string& name) {
 
 } // namespace
 
-EStorageError::EStorageError(std::string path, std::string reason)
-    : std::runtime_error(path + ": " + reason), path_(std::move(path)), reason_(std::move(reason)) {
+std::string SystemReason(int error) {
+#ifdef __unix__
+    static const locale_t german = [] {
+        for (const char* name : {"de_DE.UTF-8", "de_AT.UTF-8", "de_CH.UTF-8", "de_LU.UTF-8",
+                                 "de_BE.UTF-8", "de_LI.UTF-8", "de_IT.UTF-8"}) {
+            if (const locale_t found =
+                    newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, name, locale_t{})) {
+                return found;
+            }
+        }
+        return locale_t{};
+    }();
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t{});
+    if (german == locale_t{} || plain == locale_t{}) {
+        return {};
+    }
+    const std::string text = strerror_l(error, german);
+    // Without its German messages the C library answers in English.
+    return text == strerror_l(error, plain) ? std::string() : text;
+#else
+    (void)error;
+    return {};
+#endif
 }
+
+EStorageError::EStorageError(std::string path, std::string reason)
+    : std::runtime_error(reason.empty() ? path : path + ": " + reason), path_(std::move(path)),
+      reason_(std::move(reason)) {}
 
 int CreateTemporaryFileNextTo(const std::string& target, int flags, mode_t mode,
                               std::string& temporary) {
@@ -167,14 +191,14 @@ std::optional<std::ifstream> OpenIfExists(const std::string& path) {
         return std::nullopt;
     }
     if (error) {
-        throw EStorageError(path, error.message());
+        throw EStorageError(path, SystemReason(error.value()));
     }
     if (status.type() == fs::file_type::directory) {
         throw EStorageError(path, SystemReason(EISDIR));
     }
     // A pipe or device under the name could block the start or feed endless bytes.
     if (status.type() != fs::file_type::regular) {
-        throw EStorageError(path, "not a regular file");
+        throw EStorageError(path, "keine gew\u00f6hnliche Datei");
     }
     errno = 0;
     std::ifstream in(path, std::ios::binary);
@@ -192,7 +216,7 @@ void SaveFileAtomically(const std::string& path, std::string_view bytes) {
     if (renameError) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        throw EStorageError(path, renameError.message());
+        throw EStorageError(path, SystemReason(renameError.value()));
     }
     SyncFolder(target.parent_path());
 }
@@ -233,7 +257,7 @@ void KeepAsideIfUnreadable(const std::string& path) {
     }
     fs::rename(path, target, error);
     if (error) {
-        throw EStorageError(path, error.message());
+        throw EStorageError(path, SystemReason(error.value()));
     }
 }
 

@@ -11,14 +11,20 @@
 #include <string_view>
 #include <sys/types.h>
 
-// A file that could not be opened, read or written: the path and the system's reason, for
-// the message the window shows.
+// The system's text for an error number, in German as the C library has it where its German
+// messages are installed; empty where they are not, so no English text reaches the user.
+std::string SystemReason(int error);
+
+// A file that could not be opened, read or written: the path and the reason, for the message
+// the window shows. The reason may be empty when none is known.
 class EStorageError : public std::runtime_error {
 public:
     EStorageError(std::string path, std::string reason);
 
     const std::string& Path() const { return path_; }
     const std::string& Reason() const { return reason_; }
+    // How a message ends with the reason: ": <reason>", or nothing when none is known.
+    std::string ReasonSuffix() const { return reason_.empty() ? std::string() : ": " + reason_; }
 
 private:
     std::string path_;

@@ -4,8 +4,11 @@
 #include "rechner/storage/HistoryFile.h"
 #include "rechner/storage/SettingsStore.h"
 
+#include <cerrno>
 #include <chrono>
+#include <clocale>
 #include <gtest/gtest.h>
+#include <locale.h>
 
 namespace fs = std::filesystem;
 
@@ -182,4 +185,31 @@ TEST(RemoveStaleTemporaryFiles, RemovesOnlyOldLeftoversOfOurSaves) {
     }
     EXPECT_TRUE(fs::is_directory(temp.Path() / ".dir.0123456789abcdef.tmp"));
     EXPECT_EQ(RemoveStaleTemporaryFiles(temp.Folder() + "missing/", std::chrono::minutes(1)), 0);
+}
+
+TEST(SystemReason, GermanWhereTheCLibraryHasItAndNeverEnglish) {
+    // The test command sets up a German locale; elsewhere the reasons are left out.
+    const locale_t german = newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "de_DE.UTF-8", locale_t{});
+    const struct {
+        int error;
+        const char* text;
+    } cases[] = {{EROFS, "Das Dateisystem ist nur lesbar"},
+                 {ENOSPC, "Auf dem Gerät ist kein Speicherplatz mehr verfügbar"},
+                 {EACCES, "Keine Berechtigung"},
+                 {EFBIG, "Die Datei ist zu groß"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SystemReason(c.error), german != locale_t{} ? c.text : "") << c.error;
+    }
+    if (german != locale_t{}) {
+        freelocale(german);
+    }
+    // The program's own reasons are German too.
+    try {
+        SaveSettingsFiles("", TSettingsValues{}, {});
+        ADD_FAILURE() << "no error without a settings folder";
+    } catch (const EStorageError& error) {
+        EXPECT_EQ(error.Reason(), "der Ordner der Einstellungen ist nicht verfügbar");
+        EXPECT_EQ(error.ReasonSuffix(), ": der Ordner der Einstellungen ist nicht verfügbar");
+    }
+    EXPECT_EQ(EStorageError("prg.def", "").ReasonSuffix(), "");
 }
