@@ -102,6 +102,22 @@ TEST_F(MainWindow, FixedValueFollowsEveryCalculation) {
     EXPECT_EQ(Caption(form->lbl_FWPlusMinus), QStringLiteral("14,00"));
 }
 
+TEST_F(MainWindow, AnOverflowInThePanelsIsReportedAsAFloatingPointFault) {
+    form->spin_nachkomma->SetValue(2);
+    form->edit_FesterWert->setText(QStringLiteral("1E300"));
+    form->combo_FWReop->SetItemIndexNoClick(2);
+    Calculate(QStringLiteral("3"));
+    const QString before = Caption(form->lbl_FWPlusMinus);
+    ASSERT_EQ(before, QStringLiteral("3E300"));
+    QString message;
+    CloseNextMessageBox(message);
+    Calculate(QStringLiteral("1E300"));
+    EXPECT_EQ(message, QStringLiteral("Gleitkommaüberlauf."));
+    // The calculation itself stands; the panel keeps what it showed.
+    EXPECT_EQ(form->Edit1->count(), 4);
+    EXPECT_EQ(Caption(form->lbl_FWPlusMinus), before);
+}
+
 TEST_F(MainWindow, PickedHistoryLinesGoBackIntoTheInputLine) {
     form->spin_nachkomma->SetValue(1);
     Calculate(QStringLiteral("1234,5"));
