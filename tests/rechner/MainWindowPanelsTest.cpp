@@ -111,7 +111,7 @@ TEST_F(MainWindow, AnOverflowInThePanelsIsReportedAsAFloatingPointFault) {
     ASSERT_EQ(before, QStringLiteral("3E300"));
     QString message;
     CloseNextMessageBox(message);
-    Calculate(QStringLiteral("1E300"));
+    Calculate(QStringLiteral("10^300"));
     EXPECT_EQ(message, QStringLiteral("Gleitkommaüberlauf."));
     // The calculation itself stands; the panel keeps what it showed.
     EXPECT_EQ(form->Edit1->count(), 4);
