@@ -23,7 +23,6 @@ int main(int argc, char* argv[]) {
     }
     const std::unique_ptr<TRecoveryJournal> journal = StartRecoveryJournal();
 
-    QApplication::setApplicationDisplayName(QStringLiteral("Taschenrechner by ZUL"));
     QApplication::setWindowIcon(ProgramIcon());
     TForm_PListe Form_PListe;
     TForm_rechner Form_rechner(Form_PListe);

@@ -3,12 +3,13 @@
 #include "DesktopShortcut.h"
 #include "Form_IH.h"
 #include "HelpPrint.h"
+#include "base/qt/QtBase.h"
 #include "controls/ZULCheckBox.h"
+#include "rechner/core/ApplicationTitle.h"
 #include "rechner/storage/StartSwitch.h"
 #include "rechner/storage/StorageFiles.h"
 #include "rechner/storage/StorageFolders.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -88,7 +89,7 @@ void TForm_IH::btn_PrintClick() {
 }
 
 void TForm_IH::ShowMessage(const QString& text) {
-    QMessageBox::warning(this, QApplication::applicationDisplayName(), text);
+    QMessageBox::warning(this, ToQString(ApplicationTitle), text);
 }
 
 void TForm_IH::ShowFileError(const EStorageError& error) {

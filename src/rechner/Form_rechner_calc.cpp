@@ -6,6 +6,7 @@
 #include "controls/ZULSimpleComboBox.h"
 #include "perslist/Form_PListe.h"
 #include "rechner/Form_rechner.h"
+#include "rechner/core/ApplicationTitle.h"
 #include "rechner/core/HandleResult.h"
 #include "rechner/core/Panels.h"
 #include "rechner/storage/RecoveryJournal.h"
@@ -52,7 +53,7 @@ bool TForm_rechner::RunCalculation(const std::function<void()>& calculation) {
         return true;
     } catch (const EFloatError& fault) {
         // The calculation is abandoned; everything it would have changed stays as it was.
-        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+        QMessageBox box(QMessageBox::Critical, ToQString(ApplicationTitle),
                         ToQString(fault.what()) + QLatin1Char('.'), QMessageBox::Ok);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.exec();

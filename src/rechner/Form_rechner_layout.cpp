@@ -52,6 +52,9 @@ TForm_rechner::TForm_rechner(TForm_PListe& logWindow, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       Form_PListe(logWindow), band_(BackgroundBand()), grip_(GripStrip()) {
     InitResources();
+    // Never shown on the strip, which has no title bar; window lists and the window manager
+    // name the window by it.
+    setWindowTitle(QStringLiteral("ZephCalc by ZUL"));
     // The hints show also while another window or program is active.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setMinimumWidth(kMinimumWidth);

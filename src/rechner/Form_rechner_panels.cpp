@@ -11,6 +11,7 @@
 #include "controls/ZULSimpleComboBox.h"
 #include "controls/ZULSimpleShape.h"
 #include "rechner/Form_rechner.h"
+#include "rechner/core/ApplicationTitle.h"
 #include "rechner/core/Panels.h"
 
 #include <QAbstractItemView>
@@ -154,7 +155,7 @@ void TForm_rechner::spin_prztDelayedChange() {
 }
 
 void TForm_rechner::btn_PRZTInfoClick() {
-    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+    QMessageBox box(QMessageBox::Warning, ToQString(ApplicationTitle),
                     Hint("Bitte die angezeigten Prozentergebnisse mit Bedacht verwenden, \r\nda "
                          "aufgrund der anzuzeigenden Nachkommastellen eine Auf- bzw.\r\nAbrundung "
                          "berücksichtigt ist."),

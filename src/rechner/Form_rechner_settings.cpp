@@ -6,6 +6,7 @@
 #include "controls/ZULNoTXTEdit.h"
 #include "controls/ZULSimpleComboBox.h"
 #include "rechner/Form_rechner.h"
+#include "rechner/core/ApplicationTitle.h"
 #include "rechner/storage/SettingsLoad.h"
 #include "rechner/storage/SettingsStore.h"
 #include "rechner/storage/StorageFolders.h"
@@ -87,7 +88,7 @@ void TForm_rechner::LoadSettings() {
 }
 
 void TForm_rechner::ReportReadFailure(const EStorageError& failure) {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+    QMessageBox box(QMessageBox::Critical, ToQString(ApplicationTitle),
                     QStringLiteral("Die Datei\n%1\nkonnte nicht gelesen werden%2.")
                         .arg(QString::fromStdString(failure.Path()),
                              QString::fromStdString(failure.ReasonSuffix())),

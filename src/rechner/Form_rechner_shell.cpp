@@ -7,6 +7,7 @@
 #include "infohelp/Form_IH.h"
 #include "perslist/Form_PListe.h"
 #include "rechner/Form_rechner.h"
+#include "rechner/core/ApplicationTitle.h"
 #include "rechner/storage/CalculationLogFile.h"
 #include "rechner/storage/RecoveryJournal.h"
 #include "rechner/storage/SessionLogName.h"
@@ -481,8 +482,7 @@ bool TForm_rechner::ReportingSaveFailure(const std::function<void()>& save) {
             std::fflush(stderr);
             return false;
         }
-        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
-                        QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, ToQString(ApplicationTitle), text, QMessageBox::Ok);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         // The user may want the path elsewhere; Qt copies a message box's text with ctrl+c
         // only on Windows, so the text itself can be selected and copied.

@@ -202,7 +202,7 @@ class DataSafety(DesktopTest):
         manager = self.desk.start_program(binary="xsm")
         self.window = wait_until(
             lambda: [w for w in self.desk.windows()
-                     if self.desk.window_name(w) == "Taschenrechner by ZUL"],
+                     if self.desk.window_name(w) == "ZephCalc by ZUL"],
             timeout=START_TIMEOUT, what="the program started by xsm")[0]
         pid = int(self.desk.run(["xdotool", "getwindowpid", str(self.window)]).stdout)
         self.calculate_the_day()
@@ -528,8 +528,7 @@ class DataSafety(DesktopTest):
                     refusal = wait_until(
                         lambda: [w for w in self.desk.windows(self.calc)
                                  if w not in (self.window, log)], what="the refusal")[0]
-                    self.assertEqual(self.desk.window_name(refusal).split(" — ")[0],
-                                     "Textdatei öffnen")
+                    self.assertEqual(self.desk.window_name(refusal), "Textdatei öffnen")
                     self.desk.key(refusal, "Return")
                     wait_until(lambda: refusal not in self.desk.windows(self.calc),
                                what="the refusal confirmed")
@@ -552,7 +551,7 @@ class DataSafety(DesktopTest):
         return dialog
 
     def assert_log_shows(self, log, title, lines):
-        self.assertEqual(self.desk.window_name(log).split(" — ")[0], title)
+        self.assertEqual(self.desk.window_name(log), title)
         self.assertEqual(self.log_lines(log)[:len(lines)], lines)
 
     def log_lines(self, log):

@@ -49,6 +49,8 @@ class InfoWindow(DesktopTest):
     def test_opens_below_the_main_window_and_writes_the_start_switch_at_once(self):
         main_x, main_y, _, main_height = self.desk.geometry(self.window)
         info = self.open_info()
+        # Its own caption alone, under both names window managers read.
+        self.assertEqual(self.desk.title_properties(info), (TITLE, TITLE))
         # Left edges aligned and the whole frame, title bar included, 2 pixels below the strip.
         wait_until(lambda: self.frame_top_left(info) == (main_x - 2, main_y + main_height + 2),
                    what=f"the info window's frame at {main_x - 2},{main_y + main_height + 2}")

@@ -237,7 +237,7 @@ class LogWindow(DesktopTest):
         dialog = self.desk.wait_for_named_window(self.calc, "Textdatei öffnen")
         self.desk.type(dialog, saved.name)
         self.desk.key(dialog, "Return")
-        wait_until(lambda: self.desk.window_name(log).split(" — ")[0] == str(saved),
+        wait_until(lambda: self.desk.window_name(log) == str(saved),
                    what="the file's path as the title")
         self.assertEqual(self.log_text(log).split("\n")[:2],
                          ["5\u00d75 = 25,00 [Genauigkeit:  2 Stellen]", "Grüße"])

@@ -53,7 +53,7 @@ class SingleInstance(DesktopTest):
 
     def test_first_window_is_the_titled_always_on_top_strip(self):
         first, window = self.start_first_copy()
-        self.assertEqual(self.desk.window_name(window), "Taschenrechner by ZUL")
+        self.assertEqual(self.desk.title_properties(window), ("ZephCalc by ZUL",) * 2)
         self.assertIn("_NET_WM_STATE_ABOVE", self.desk.window_state(window))
 
     def test_a_minimised_first_copy_comes_back_to_the_front(self):

@@ -22,6 +22,7 @@ Only the Python standard library and the command-line tools xdotool, xclip, xpro
 setxkbmap are used.
 """
 
+import ast
 import os
 import select
 import shutil
@@ -237,6 +238,15 @@ class Desktop:
     def window_name(self, window):
         return self.run(["xdotool", "getwindowname", str(window)]).stdout.rstrip("\n")
 
+    def title_properties(self, window):
+        """The window's name as WM_NAME and as _NET_WM_NAME give it: older window managers and
+        window lists read the first, current ones the second."""
+        output = self.run(["xprop", "-notype", "-id", str(window), "WM_NAME",
+                           "_NET_WM_NAME"]).stdout
+        names = dict(line.split(" = ", 1) for line in output.splitlines() if " = " in line)
+        return tuple(ast.literal_eval(names[key]) if key in names else None
+                     for key in ("WM_NAME", "_NET_WM_NAME"))
+
     def window_state(self, window):
         """The _NET_WM_STATE atoms of a window, e.g. {"_NET_WM_STATE_ABOVE"}."""
         output = self.run(["xprop", "-id", str(window), "_NET_WM_STATE"]).stdout
@@ -281,11 +291,9 @@ class Desktop:
         return Picture(self.run(["xwd", "-silent", "-id", str(window)], text=False).stdout)
 
     def wait_for_named_window(self, program, title, timeout=10.0):
-        """A visible window of the program with that title. Qt adds the application's name
-        to the names of all other windows ("Frage..? — Taschenrechner by ZUL")."""
+        """A visible window of the program with exactly that title."""
         def found():
-            return [w for w in self.windows(program)
-                    if self.window_name(w).split(" — ")[0] == title]
+            return [w for w in self.windows(program) if self.window_name(w) == title]
         return wait_until(found, timeout, what=f"a window titled {title!r}")[0]
 
     def set_clipboard(self, text):

@@ -83,12 +83,14 @@ inline void WhenModal(std::function<void(QWidget*)> act) {
     timer->start();
 }
 
-// The text of the message box `action` opens; the box is closed. Empty when none opens.
+// The text of the message box `action` opens, which carries the application's title; the box
+// is closed. Empty when none opens.
 inline QString MessageDuring(const std::function<void()>& action) {
     const auto text = std::make_shared<QString>();
     WhenModal([text](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Taschenrechner by ZUL"));
         *text = box->text();
         box->accept();
     });

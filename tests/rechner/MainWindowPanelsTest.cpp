@@ -29,12 +29,17 @@ QString Caption(const TZULLabel* label) {
     return QString::fromLatin1(label->Caption().c_str());
 }
 
-// Closes the next message box from inside its own loop and hands back its text.
-void CloseNextMessageBox(QString& text) {
-    QTimer::singleShot(0, [&text] {
+struct TShownMessage {
+    QString title;
+    QString text;
+};
+
+// Closes the next message box from inside its own loop and hands back its title and text.
+void CloseNextMessageBox(TShownMessage& shown) {
+    QTimer::singleShot(0, [&shown] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        text = box->text();
+        shown = {box->windowTitle(), box->text()};
         box->accept();
     });
 }
@@ -109,10 +114,11 @@ TEST_F(MainWindow, AnOverflowInThePanelsIsReportedAsAFloatingPointFault) {
     Calculate(QStringLiteral("3"));
     const QString before = Caption(form->lbl_FWPlusMinus);
     ASSERT_EQ(before, QStringLiteral("3E300"));
-    QString message;
+    TShownMessage message;
     CloseNextMessageBox(message);
     Calculate(QStringLiteral("10^300"));
-    EXPECT_EQ(message, QStringLiteral("Gleitkommaüberlauf."));
+    EXPECT_EQ(message.title, QStringLiteral("Taschenrechner by ZUL"));
+    EXPECT_EQ(message.text, QStringLiteral("Gleitkommaüberlauf."));
     // The calculation itself stands; the panel keeps what it showed.
     EXPECT_EQ(form->Edit1->count(), 4);
     EXPECT_EQ(Caption(form->lbl_FWPlusMinus), before);
@@ -197,14 +203,16 @@ TEST_F(MainWindow, ALogEmptiedByTheUserWritesNoSessionLog) {
 TEST_F(MainWindow, FailedSettingsSaveIsReportedAndTheCloseGoesOn) {
     Calculate(QStringLiteral("1+1"));
     const QString settings = SettingsFolder(dataHome) + QStringLiteral("prg.def");
-    QString message;
+    TShownMessage message;
     CloseNextMessageBox(message);
     {
         // Room for the session log (53 bytes), not for the settings (about 100).
         const TFileSizeLimit quota(64);
         form->close();
     }
-    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(settings))) << message.toStdString();
+    EXPECT_EQ(message.title, QStringLiteral("Taschenrechner by ZUL"));
+    EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(settings)))
+        << message.text.toStdString();
     EXPECT_FALSE(form->isVisible());
     // The session log was written all the same.
     EXPECT_EQ(QDir(dataHome.path() + QStringLiteral("/ZephCalc/Letzte Listen"))
@@ -286,15 +294,18 @@ TEST_F(MainWindow, TheSelectedOperationRowIsPlainlyFilledWithADottedFocusFrame) 
 }
 
 TEST_F(MainWindow, MissingSiblingProgramIsReported) {
-    QString message;
+    TShownMessage message;
     CloseNextMessageBox(message);
     form->btn_QIX->Click();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Das Programm \"Quixwerk\" (qix.exe) wurde\nim "
-                                                  "Programmpfad von zephcalc nicht gefunden.\n(")))
-        << message.toStdString();
-    EXPECT_TRUE(message.endsWith(QStringLiteral(")\n\nBitte kopieren Sie die Datei \"qix.exe\" "
-                                                "dort hinein um diese\nAnwendung von hier aus "
-                                                "starten zu können.")));
+    EXPECT_EQ(message.title, QStringLiteral("Programm nicht gefunden..."));
+    EXPECT_TRUE(
+        message.text.startsWith(QStringLiteral("Das Programm \"Quixwerk\" (qix.exe) wurde\nim "
+                                               "Programmpfad von zephcalc nicht gefunden.\n(")))
+        << message.text.toStdString();
+    EXPECT_TRUE(
+        message.text.endsWith(QStringLiteral(")\n\nBitte kopieren Sie die Datei \"qix.exe\" "
+                                             "dort hinein um diese\nAnwendung von hier aus "
+                                             "starten zu können.")));
 }
 
 } // namespace

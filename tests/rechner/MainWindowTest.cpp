@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -29,14 +30,16 @@
 
 namespace {
 
-// Accepts the next message box once it shows and hands back its text; a message box opened
-// from inside a handler runs its own event loop, where the timer finds it.
+// Accepts the next message box, a fault report under the application's title, once it shows
+// and hands back its text. A message box opened from inside a handler runs its own event loop,
+// where the timer finds it.
 std::shared_ptr<QString> AcceptNextMessageBox(QObject* owner) {
     auto text = std::make_shared<QString>();
     auto* timer = new QTimer(owner);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, text] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Taschenrechner by ZUL"));
             *text = box->text();
             box->accept();
             timer->stop();
@@ -51,6 +54,8 @@ QString Latin1(const char* text) {
 }
 
 TEST_F(MainWindow, FirstStartOpensTheBigWindowWithTheDesignLayout) {
+    // Not shown on the strip, which has no title bar, but the name window lists show.
+    EXPECT_EQ(form->windowHandle()->title(), QStringLiteral("ZephCalc by ZUL"));
     EXPECT_EQ(form->width(), 484);
     EXPECT_EQ(form->Edit1->height(), 22);
     EXPECT_EQ(form->height(), 60);
