@@ -10,7 +10,46 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <iterator>
 #include <memory>
+
+#ifdef ZC_HAVE_XCB
+#include "rechner/X11Connection.h"
+#endif
+
+namespace {
+
+// Asks the window manager for a frame of border and title bar alone, without minimise,
+// maximise and close buttons, that can be moved but not sized. For a title bar without
+// buttons Qt's hints only leave out the buttons' functions and name no decorations, which
+// window managers that draw their buttons anyway read as no request at all. Qt writes its
+// hints when it creates the native window; these replace them before the window is mapped.
+void AskForTitleBarWithoutButtons(QWidget& window) {
+#ifdef ZC_HAVE_XCB
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    // The Motif hints: which fields count, the functions, the decorations, the input mode
+    // (not given) and a status.
+    constexpr std::uint32_t kFunctionsGiven = 1;
+    constexpr std::uint32_t kDecorationsGiven = 2;
+    constexpr std::uint32_t kMoveFunction = 4;
+    constexpr std::uint32_t kBorderDecoration = 2;
+    constexpr std::uint32_t kTitleDecoration = 8;
+    const std::uint32_t hints[] = {kFunctionsGiven | kDecorationsGiven, kMoveFunction,
+                                   kBorderDecoration | kTitleDecoration, 0, 0};
+    const xcb_atom_t atom = X11Atom(connection, "_MOTIF_WM_HINTS");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window.winId()), atom, atom, 32,
+                        static_cast<std::uint32_t>(std::size(hints)), hints);
+    xcb_flush(connection);
+#else
+    (void)window;
+#endif
+}
+
+} // namespace
 
 TForm_IH::TForm_IH(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -75,7 +114,19 @@ void TForm_IH::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     PlaceWithFrame();
     if (!event->spontaneous()) {
+        AskForTitleBarWithoutButtons(*this);
         FormShow();
+    }
+}
+
+void TForm_IH::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Some window managers keep a minimise button on every dialog whatever it asks for, and
+    // minimise the owner with its modal window: the strip, which has no taskbar entry, would be
+    // gone with no way back. The window comes back at once, and the window manager brings
+    // back the owner with it.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QMetaObject::invokeMethod(this, &QWidget::showNormal, Qt::QueuedConnection);
     }
 }
 

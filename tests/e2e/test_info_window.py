@@ -1,6 +1,7 @@
-"""The info window on a real X server: its place, the start switch and a preference that changes
-how the main window shows results, from a first start."""
+"""The info window on a real X server: its caption and frame, its place, the start switch and a
+preference that changes how the main window shows results, from a first start."""
 
+import time
 import unittest
 
 from zcdesk import DesktopTest, wait_until
@@ -42,6 +43,13 @@ class InfoWindow(DesktopTest):
         left, _, top, _ = (int(value) for value in output.split("=", 1)[1].split(","))
         return x - left, y - top
 
+    def property_values(self, window, name):
+        """The values of a window property as xprop prints them; none when it is not set."""
+        output = self.desk.run(["xprop", "-id", str(window), name]).stdout
+        if "=" not in output:
+            return []
+        return [value.strip() for value in output.split("=", 1)[1].split(",")]
+
     def start_switch(self):
         path = self.desk.settings_folder / "start.ini"
         return path.read_text() if path.exists() else None
@@ -66,6 +74,31 @@ class InfoWindow(DesktopTest):
         info = self.open_info()
         self.desk.click(info, *SINGLE_INSTANCE_BOX)
         wait_until(lambda: self.start_switch() == "y", timeout=3, what="start.ini to hold 'y'")
+
+    def test_has_a_title_bar_without_buttons(self):
+        info = self.open_info()
+        # The Motif hints ask for a border and a title bar only: flags functions and
+        # decorations, functions move, decorations border and title.
+        hints = [int(value, 0) for value in self.property_values(info, "_MOTIF_WM_HINTS")]
+        self.assertEqual(hints[:3], [1 | 2, 4, 2 | 8])
+        actions = self.property_values(info, "_NET_WM_ALLOWED_ACTIONS")
+        for action in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                       "_NET_WM_ACTION_MAXIMIZE_VERT"):
+            self.assertNotIn(action, actions)
+
+    def test_a_minimise_request_leaves_the_strip_and_the_info_window_shown(self):
+        info = self.open_info()
+        # openbox keeps a minimise button on every dialog and minimises the strip, which has
+        # no taskbar entry, together with its modal window.
+        self.desk.run(["xdotool", "windowminimize", str(info)])
+        time.sleep(1.0)
+        wait_until(lambda: sorted(self.desk.windows(self.calc)) == sorted([self.window, info]),
+                   what="the strip and the info window shown")
+        for window in (self.window, info):
+            self.assertNotIn("_NET_WM_STATE_HIDDEN", self.desk.window_state(window))
+        # The info window still answers: its button closes it.
+        self.desk.click(info, *DONE_BUTTON)
+        wait_until(lambda: self.desk.windows(self.calc) == [self.window], what="the info closed")
 
     def test_unticking_zero_padding_recalculates_the_shown_result(self):
         self.desk.type(self.window, "2+3")
