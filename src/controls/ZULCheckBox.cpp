@@ -157,13 +157,22 @@ const QImage& TZULCheckBox::CurrentPicture() const {
     return pictures_[dot ? CircEmpty : HookEmpty];
 }
 
+int TZULCheckBox::PictureMargin() const {
+    return (height() - pictures_[HookSet].height()) / 2;
+}
+
+int TZULCheckBox::CaptionFitWidth() const {
+    return pictures_[HookSet].width() + 2 * PictureMargin() +
+           TextWidth(font(), ToQString(caption_));
+}
+
 void TZULCheckBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (backgroundOpak_) {
         FillRect(p, 0, 0, width(), height(), backgroundColor_);
     }
     const QImage& reference = pictures_[HookSet];
-    const int m = (height() - reference.height()) / 2;
+    const int m = PictureMargin();
     const int left = rightHand_ ? width() - m - reference.width() : m;
     p.drawImage(left, m, CurrentPicture());
 

@@ -48,6 +48,10 @@ public:
     // True from a mouse-button press on the box to the next release that reaches it.
     bool Pressed() const { return pressed_; }
 
+    // The width at which the whole caption shows beside the picture, in the current font and
+    // at the current height.
+    int CaptionFitWidth() const;
+
     // OnClick is kept for form data; every reaction goes through OnChange.
     NotifyEvent OnClick;
     NotifyEvent OnChange;
@@ -67,6 +71,9 @@ private:
 
     void GroupUpdate();
     const QImage& CurrentPicture() const;
+    // The gap around the picture, which centres it vertically; the caption starts after the
+    // gap to the picture's right.
+    int PictureMargin() const;
 
     AnsiString caption_;
     bool checked_ = false;

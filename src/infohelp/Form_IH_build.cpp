@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
@@ -189,9 +190,6 @@ void TForm_IH::CreatePreferenceArea() {
     Label4 = MakeLabel(this, QStringLiteral("deckend"), QRect(324, 332, 40, 13));
 
     CreateCheckBoxes();
-    QFont bold = cb_SingleInst->font();
-    bold.setBold(true);
-    cb_SingleInst->setFont(bold);
 
     ZULLines2 = new TZULLines(this);
     ZULLines2->setGeometry(12, 396, 364, 1);
@@ -205,13 +203,14 @@ void TForm_IH::CreateCheckBoxes() {
         const char* caption;
         QRect place;
         const char* hint;
+        bool bold = false;
     } kBoxes[] = {
         {&TForm_IH::ZULCheckBox1, "Transparenz benutzen", QRect(15, 329, 140, 20),
          "Bei Inaktivität von Zephcalc: Fenster halbtransparent anzeigen"},
         {&TForm_IH::cb_showApp, "Applikation in der Taskleiste zeigen", QRect(15, 350, 191, 20),
          "Fenstereintrag in der Taskleiste"},
         {&TForm_IH::cb_SingleInst, "Programm nur 1× starten (nur ein Prozess)",
-         QRect(32, 371, 274, 20), ""},
+         QRect(32, 371, 274, 20), "", true},
         {&TForm_IH::cb_permaCopy,
          "Rechenergebnis immer in die Zwischenablage kopieren (nach \"Enter\")",
          QRect(15, 402, 354, 20),
@@ -237,6 +236,14 @@ void TForm_IH::CreateCheckBoxes() {
         box->setGeometry(entry.place);
         box->SetCaption(ToAnsi(QString::fromUtf8(entry.caption)));
         box->setToolTip(QString::fromUtf8(entry.hint));
+        if (entry.bold) {
+            QFont bold = box->font();
+            bold.setBold(true);
+            box->setFont(bold);
+        }
+        // A caption never wraps or shortens: where the font the system draws it in runs
+        // wider than the design's, the box grows to the right.
+        box->resize(std::max(entry.place.width(), box->CaptionFitWidth()), entry.place.height());
         this->*entry.box = box;
     }
 }

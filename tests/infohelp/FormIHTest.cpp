@@ -3,6 +3,7 @@
 #include "controls/ZULButton.h"
 #include "controls/ZULCheckBox.h"
 #include "controls/ZULHSlider.h"
+#include "controls/ZULLines.h"
 #include "infohelp/Form_IH.h"
 #include "infohelp/InfoPlacement.h"
 #include "infohelp/ProgramIcon.h"
@@ -11,6 +12,8 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -35,6 +38,24 @@ void WriteStartSwitchFile(const QByteArray& bytes) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
+
+// A font file added to the program's fonts for as long as it lives.
+class TProgramFont {
+public:
+    explicit TProgramFont(const QString& file) : id_(QFontDatabase::addApplicationFont(file)) {}
+    ~TProgramFont() {
+        if (Loaded()) {
+            QFontDatabase::removeApplicationFont(id_);
+        }
+    }
+    TProgramFont(const TProgramFont&) = delete;
+    TProgramFont& operator=(const TProgramFont&) = delete;
+
+    bool Loaded() const { return id_ >= 0; }
+
+private:
+    int id_;
+};
 
 bool operator==(const TInfoPreferences& a, const TInfoPreferences& b) {
     return a.UseTransparency == b.UseTransparency && a.TransparencyAlpha == b.TransparencyAlpha &&
@@ -238,5 +259,26 @@ TEST(InfoWindow, PaintsTheBandAndTheIcon) {
         const QRgb want = icon.pixel(at);
         ASSERT_EQ(qAlpha(want), 255) << at.x() << "," << at.y();
         EXPECT_EQ(shot.pixel(at + QPoint(12, 12)), want | 0xFF000000u) << at.x() << "," << at.y();
+    }
+}
+
+// The check boxes' captions never wrap or shorten, so each box is as wide as its picture, the
+// gaps beside the picture and its caption in the font the program draws the window with (the
+// Tahoma it loads from the Wine fonts), and stays inside the frame around the preferences.
+TEST(InfoWindow, EveryCheckBoxShowsItsWholeCaption) {
+    const TProgramFont tahoma(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    if (!tahoma.Loaded()) {
+        GTEST_SKIP() << "Tahoma is not installed";
+    }
+    TForm_IH form(nullptr);
+    const int frameRight = form.ZULLines1->geometry().right();
+    for (const TZULCheckBox* box :
+         {form.ZULCheckBox1, form.cb_showApp, form.cb_SingleInst, form.cb_permaCopy,
+          form.cb_CopyWithF, form.cb_NoSelectAfter, form.cb_NachkNullen}) {
+        const QString caption = ToQString(box->Caption());
+        const int gap = (box->height() - 12) / 2;
+        EXPECT_GE(box->width(), 12 + 2 * gap + QFontMetrics(box->font()).horizontalAdvance(caption))
+            << caption.toStdString();
+        EXPECT_LT(box->geometry().right(), frameRight) << caption.toStdString();
     }
 }
