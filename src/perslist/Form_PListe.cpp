@@ -45,7 +45,8 @@ TZULButton* ToolButton(QWidget* parent, int left, int top, const char* picture,
     button->setGeometry(left, top, 28, 28);
     button->SetGlyph(Picture(picture));
     // The pictures say it all; a caption would push them out of the small button. They show
-    // in colour at rest; under the pointer a light grey face with a silver and white edge.
+    // in colour at rest; under the pointer a light grey face with a silver and white edge and
+    // no inner frame.
     button->SetCaptionPosition(tp_none);
     button->SetShowAllwaysColor(true);
     button->SetSimpleAnimation(false);
@@ -53,6 +54,7 @@ TZULButton* ToolButton(QWidget* parent, int left, int top, const char* picture,
     button->SetColorHighlight(RGBColor(232, 232, 232));
     button->SetColorEdgeLight(clSilver);
     button->SetColorEdgeShadow(clWhite);
+    button->SetSpezialFrame(false);
     button->setToolTip(hint);
     return button;
 }

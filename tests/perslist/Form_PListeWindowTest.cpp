@@ -1,4 +1,6 @@
-// The log window itself: its tool bar and text at the start, and hiding.
+// The log window itself: its tool bar and text at the start, its tool buttons under the
+// pointer, and hiding.
+#include "../controls/ControlTestSupport.h"
 #include "LogWindowFixture.h"
 #include "controls/ZULButton.h"
 #include "controls/ZULCheckBox.h"
@@ -19,6 +21,27 @@ TEST_F(LogWindowTest, StartsReadOnlyInAMonospacedFontWithItsPictures) {
     EXPECT_EQ(font.pixelSize(), 13);
     for (const TZULButton* button : {log.btn_RemoveX, log.btn_open, log.btn_explorer}) {
         EXPECT_FALSE(button->Glyph().isNull()) << button->toolTip().toStdString();
+    }
+}
+
+// Under the pointer a tool button fills its face with light grey up to its edges: the ring
+// just inside them is that grey, with no white inner frame.
+TEST_F(LogWindowTest, AToolButtonUnderThePointerHasNoInnerFrame) {
+    const TColor face = RGBColor(232, 232, 232);
+    for (TZULButton* button : {log.btn_RemoveX, log.btn_open, log.btn_explorer}) {
+        testsupport::Enter(button);
+        const QImage shown = testsupport::Grab(button);
+        const QRect ring = shown.rect().adjusted(1, 1, -1, -1);
+        int notFace = 0;
+        for (int x = ring.left(); x <= ring.right(); ++x) {
+            for (int y = ring.top(); y <= ring.bottom(); ++y) {
+                const bool onRing =
+                    x == ring.left() || x == ring.right() || y == ring.top() || y == ring.bottom();
+                notFace += onRing && testsupport::PixelAt(shown, x, y) != face ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(notFace, 0) << button->toolTip().toStdString();
+        testsupport::Leave(button);
     }
 }
 
