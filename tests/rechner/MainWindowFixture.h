@@ -44,6 +44,9 @@ protected:
         form->hide();
         form.reset();
         log.reset();
+        // A close asks the application to quit once the event loop runs again; in the program
+        // that is the loop the close came from, here it would be a later test's dialog.
+        QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
     }
 
     void Type(const QString& keys) { QTest::keyClicks(form->Edit1, keys); }

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -65,6 +66,21 @@ private:
     std::string text_;
 };
 
+// Runs `steps` inside the application's event loop, where the program's signal and session
+// handlers end the session: the end quits that loop. Run outside of it, the end would leave Qt
+// quitting, and every dialog the later tests open would close as soon as it opened.
+void InApplicationLoop(const std::function<void()>& steps) {
+    QTimer neverEnded;
+    neverEnded.setSingleShot(true);
+    QObject::connect(&neverEnded, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the session did not end";
+        QCoreApplication::exit(1);
+    });
+    neverEnded.start(10000);
+    QTimer::singleShot(0, qApp, steps);
+    QCoreApplication::exec();
+}
+
 // The main window with a journal, after one calculation that is on the disk.
 class JournalledWindow : public MainWindow {
 protected:
@@ -87,10 +103,12 @@ protected:
 
 TEST_F(MainWindow, TheEndOfTheSessionClosesAnOpenDialogAndSaves) {
     Calculate(QStringLiteral("1+1"));
-    QTimer::singleShot(50, form.get(), [this] { form->EndSession(); });
     QMessageBox waiting(QMessageBox::Question, QStringLiteral("Frage..?"), QStringLiteral("?"),
                         QMessageBox::Ok, form.get());
-    waiting.exec();
+    InApplicationLoop([this, &waiting] {
+        QTimer::singleShot(50, form.get(), [this] { form->EndSession(); });
+        waiting.exec();
+    });
     EXPECT_FALSE(waiting.isVisible());
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(SessionLogs(dataHome).size(), 1);
@@ -103,7 +121,7 @@ TEST_F(MainWindow, AtTheEndOfTheSessionAFailedSaveGoesToStandardError) {
     {
         // Room for the session log, not for the settings: a box would wait for nobody.
         const TFileSizeLimit quota(64);
-        form->EndSession();
+        InApplicationLoop([this] { form->EndSession(); });
     }
     EXPECT_THAT(standardError.Text(),
                 HasSubstr("prg.def konnte nicht gespeichert werden: Die Datei ist zu groß"));
@@ -121,7 +139,7 @@ TEST_F(JournalledWindow, OutlivesACloseThatCouldNotWriteTheSessionLog) {
     TStandardErrorCatcher standardError;
     {
         const TFileSizeLimit quota(8);
-        form->EndSession();
+        InApplicationLoop([this] { form->EndSession(); });
     }
     EXPECT_TRUE(SessionLogs(dataHome).isEmpty());
     EXPECT_EQ(Journal(), QByteArray(kLine) + "\r\n");
