@@ -332,7 +332,8 @@ void TForm_rechner::FormShow(bool restored) {
         button->SetSpezialFrame(false);
         button->SetColorHighlightText(0xFF0000);
     }
-    if (!ShowInTaskbar) {
+    // The window manager keeps the states of a window it restores.
+    if (!ShowInTaskbar && !restored) {
         HideTaskbarEntry();
     }
     SetCursorShape(Qt::OpenHandCursor);

@@ -30,10 +30,6 @@
 
 #ifdef ZC_HAVE_XCB
 #include "rechner/X11Connection.h"
-
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #endif
 
 namespace {
@@ -69,18 +65,9 @@ void TForm_rechner::HideTaskbarEntry() {
     if (connection == nullptr) {
         return;
     }
-    const auto intern = [connection](const char* name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-            nullptr);
-        const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-        return atom;
-    };
-    const xcb_atom_t state = intern("_NET_WM_STATE");
-    const xcb_atom_t skip[] = {intern("_NET_WM_STATE_SKIP_TASKBAR"),
-                               intern("_NET_WM_STATE_SKIP_PAGER")};
+    const xcb_atom_t state = X11Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip[] = {X11Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                               X11Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
     const auto window = static_cast<xcb_window_t>(winId());
     if (!testAttribute(Qt::WA_Mapped)) {
         // Window managers read these states when the window is mapped; Qt keeps states it
