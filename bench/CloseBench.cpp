@@ -3,8 +3,8 @@
 // made through the window. Prints milliseconds and MiB.
 #include "base/qt/QtBase.h"
 #include "controls/ZULSimpleComboBox.h"
-#include "perslist/Form_PListe.h"
-#include "rechner/Form_rechner.h"
+#include "windows/perslist/Form_PListe.h"
+#include "windows/rechner/Form_rechner.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,10 +3,10 @@
 // slowest of the runs in milliseconds for several history lengths, as the program runs (every
 // log line also going to the recovery journal) and, for comparison, without the journal.
 #include "controls/ZULSimpleComboBox.h"
-#include "perslist/Form_PListe.h"
-#include "rechner/Form_rechner.h"
-#include "rechner/storage/RecoveryJournal.h"
-#include "rechner/storage/SessionLogName.h"
+#include "windows/perslist/Form_PListe.h"
+#include "windows/rechner/Form_rechner.h"
+#include "storage/RecoveryJournal.h"
+#include "storage/SessionLogName.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #include "SessionGuard.h"
 
-#include "rechner/storage/RecoveryJournal.h"
-#include "rechner/storage/StorageFiles.h"
-#include "rechner/storage/StorageFolders.h"
+#include "storage/RecoveryJournal.h"
+#include "storage/StorageFiles.h"
+#include "storage/StorageFolders.h"
 
 #include <QSocketNotifier>
 #include <cerrno>

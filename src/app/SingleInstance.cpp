@@ -1,9 +1,9 @@
 #include "SingleInstance.h"
 
 #include "HandOver.h"
-#include "rechner/storage/StartSwitch.h"
-#include "rechner/storage/StorageFiles.h"
-#include "rechner/storage/StorageFolders.h"
+#include "storage/StartSwitch.h"
+#include "storage/StorageFiles.h"
+#include "storage/StorageFolders.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -6,10 +6,10 @@
 #include "SessionGuard.h"
 #include "SingleInstance.h"
 #include "ZephCalcApplication.h"
-#include "infohelp/ProgramIcon.h"
-#include "perslist/Form_PListe.h"
-#include "rechner/Form_rechner.h"
-#include "rechner/storage/RecoveryJournal.h"
+#include "windows/infohelp/ProgramIcon.h"
+#include "windows/perslist/Form_PListe.h"
+#include "windows/rechner/Form_rechner.h"
+#include "storage/RecoveryJournal.h"
 
 #include <QSessionManager>
 

@@ -225,6 +225,9 @@ class MainWindow(DesktopTest):
         other = self.desk.start_program(binary=BARE_WINDOW)
         other_window = self.desk.wait_for_window(other)
         self.desk.run(["xdotool", "windowactivate", "--sync", str(other_window)])
+        # The strip turns translucent once it knows that another program is active.
+        wait_until(lambda: self.opacity() == round(0xFFFFFFFF * 150 / 255),
+                   what="the strip inactive")
         self.desk.run(["xdotool", "mousemove", "--window", str(self.window), *map(str, XY_BUTTON)])
         self.desk.run(["xdotool", "mousemove_relative", "--", "1", "1"])
         hint = wait_until(lambda: [w for w in self.desk.windows(self.calc) if w != self.window],

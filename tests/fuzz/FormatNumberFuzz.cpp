@@ -1,6 +1,6 @@
 // Feeds arbitrary texts to the number formatting: any text comes back formatted or unchanged,
 // without a crash or a hang. The first byte gives the decimals and the padding.
-#include "rechner/core/NumberFormat.h"
+#include "core/NumberFormat.h"
 
 #include <cstddef>
 #include <cstdint>

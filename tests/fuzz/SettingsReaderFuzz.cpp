@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the settings and history readers: whatever a damaged or hostile
 // file holds, reading must end without a crash, a hang or a large allocation.
-#include "rechner/storage/HistoryFile.h"
-#include "rechner/storage/SettingsFile.h"
+#include "storage/HistoryFile.h"
+#include "storage/SettingsFile.h"
 
 #include <cstddef>
 #include <cstdint>

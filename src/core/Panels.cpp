@@ -1,0 +1,94 @@
+#include "core/Panels.h"
+
+#include "engine/ZULEval.h"
+#include "core/CalcText.h"
+#include "core/NumberFormat.h"
+
+namespace {
+
+// A number text read into a double; 0 when it is no number or beyond the double range.
+double ReadDouble(const AnsiString& text) {
+    double value = 0;
+    return ReadNumber(text, value) ? value : 0;
+}
+
+// A result beyond the double range is a fault of the arithmetic, as in the engine.
+double Checked(double result) {
+    return static_cast<double>(CheckedResult(result));
+}
+
+// A panel result: rounded to the decimals and always filled with zeros.
+AnsiString Shown(double value, int decimals) {
+    return FormatNumberText(ValueText(value), decimals, true);
+}
+
+double ApplyFixedOperation(int operation, double a, double c) {
+    switch (operation) {
+    case foAdd:
+        return a + c;
+    case foSubtract:
+        return a - c;
+    case foMultiply:
+        return a * c;
+    case foDivide:
+        return a / c;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+AnsiString CleanFixedValue(const AnsiString& text) {
+    AnsiString result;
+    result.reserve(text.size());
+    for (char c : text) {
+        if (c == '\xD7') {
+            result.push_back('*');
+        } else if (c != ' ' && c != '.') {
+            result.push_back(c);
+        }
+    }
+    return result;
+}
+
+PanelTexts RefreshPercentAndFixed(const PanelInputs& inputs) {
+    PanelTexts texts;
+    const int n = inputs.Decimals;
+    const double a = ReadDouble(CleanInput(inputs.InputLineText));
+    const double rate = inputs.Rate;
+    if (inputs.RateIncluded) {
+        const double net1 = Checked(a / (rate + 100) * 100);
+        const double part = Checked(a - net1);
+        texts.PercentPart = Shown(part, n);
+        const double net = Checked(a - part);
+        texts.AmountLead = "netto =";
+        texts.PercentAmount = Shown(net, n);
+    } else {
+        const double part = Checked(a * (rate / 100));
+        texts.PercentPart = Shown(part, n);
+        const double gross = Checked(a + part);
+        texts.AmountLead = "brutto =";
+        texts.PercentAmount = Shown(gross, n);
+    }
+
+    const double c = ReadDouble(CleanFixedValue(inputs.FixedValueText));
+    if (c == 0) {
+        texts.FixedValue = inputs.FixedValueText;
+        return texts;
+    }
+    texts.FixedOutcome = Shown(Checked(ApplyFixedOperation(inputs.FixedOperationIndex, a, c)), n);
+    texts.FixedValue = FormatNumberText(inputs.FixedValueText, n, false);
+    return texts;
+}
+
+AnsiString PercentSummaryText(const PanelInputs& inputs, const AnsiString& rateText) {
+    const PanelTexts shown = RefreshPercentAndFixed(inputs);
+    const int n = inputs.Decimals;
+    const AnsiString inputLine = FormatNumberText(inputs.InputLineText, n, true);
+    const AnsiString net =
+        inputs.RateIncluded ? FormatNumberText(shown.PercentAmount, n, true) : inputLine;
+    const AnsiString gross = inputs.RateIncluded ? inputLine : shown.PercentAmount;
+    return net + " [netto]\r\n+ " + shown.PercentPart + " [" + rateText + "%]\r\n" + gross +
+           " [brutto]";
+}

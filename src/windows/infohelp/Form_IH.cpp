@@ -1,0 +1,158 @@
+#include "Form_IH.h"
+
+#include "InfoPlacement.h"
+#include "ProgramIcon.h"
+#include "controls/ZULCheckBox.h"
+#include "controls/ZULHSlider.h"
+#include "windows/common/WindowPictures.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <iterator>
+#include <memory>
+
+#ifdef ZC_HAVE_XCB
+#include "windows/common/X11Connection.h"
+#endif
+
+namespace {
+
+// Asks the window manager for a frame of border and title bar alone, without minimise,
+// maximise and close buttons, that can be moved but not sized. For a title bar without
+// buttons Qt's hints only leave out the buttons' functions and name no decorations, which
+// window managers that draw their buttons anyway read as no request at all. Qt writes its
+// hints when it creates the native window; these replace them before the window is mapped.
+void AskForTitleBarWithoutButtons(QWidget& window) {
+#ifdef ZC_HAVE_XCB
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    // The Motif hints: which fields count, the functions, the decorations, the input mode
+    // (not given) and a status.
+    constexpr std::uint32_t kFunctionsGiven = 1;
+    constexpr std::uint32_t kDecorationsGiven = 2;
+    constexpr std::uint32_t kMoveFunction = 4;
+    constexpr std::uint32_t kBorderDecoration = 2;
+    constexpr std::uint32_t kTitleDecoration = 8;
+    const std::uint32_t hints[] = {kFunctionsGiven | kDecorationsGiven, kMoveFunction,
+                                   kBorderDecoration | kTitleDecoration, 0, 0};
+    const xcb_atom_t atom = X11Atom(connection, "_MOTIF_WM_HINTS");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window.winId()), atom, atom, 32,
+                        static_cast<std::uint32_t>(std::size(hints)), hints);
+    xcb_flush(connection);
+#else
+    (void)window;
+#endif
+}
+
+} // namespace
+
+TForm_IH::TForm_IH(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      printer_(QPrinter::HighResolution) {
+    setFixedSize(kClientWidth, kClientHeight);
+    CreateControls();
+    setWindowIcon(ProgramIcon());
+    icon_ = ProgramIconImage(32);
+    band_ = BackgroundBand();
+    Memo1->setFocus();
+}
+
+void TForm_IH::SetPreferences(const TInfoPreferences& preferences) {
+    slider_TPV->SetPositionSilent(preferences.TransparencyAlpha);
+    ZULCheckBox1->SetChecked(preferences.UseTransparency);
+    cb_showApp->SetChecked(preferences.ShowInTaskbar);
+    cb_permaCopy->SetChecked(preferences.CopyResultToClipboard);
+    cb_NoSelectAfter->SetChecked(preferences.NoSelectAfterCalc);
+    cb_CopyWithF->SetChecked(preferences.CopyWithFormula);
+    cb_NachkNullen->SetChecked(preferences.PadDecimalsWithZeros);
+}
+
+TInfoPreferences TForm_IH::Preferences() const {
+    return {ZULCheckBox1->Checked(),  slider_TPV->Position(),  cb_showApp->Checked(),
+            cb_permaCopy->Checked(),  cb_CopyWithF->Checked(), cb_NoSelectAfter->Checked(),
+            cb_NachkNullen->Checked()};
+}
+
+void TForm_IH::PlaceAgainst(const QRect& mainWindow) {
+    placedAgainst_ = mainWindow;
+    Place();
+}
+
+void TForm_IH::Place() {
+    const QRect& main = *placedAgainst_;
+    const QScreen* first = QGuiApplication::primaryScreen();
+    const QRect monitor = first != nullptr ? first->geometry() : QRect();
+    // The frame's size once the window manager has framed the window, the client size before.
+    const QSize outer = frameGeometry().size();
+    const TScreenPoint at =
+        InfoWindowPosition({main.x(), main.y(), main.width(), main.height()},
+                           {monitor.x(), monitor.y(), monitor.width(), monitor.height()},
+                           outer.width(), outer.height());
+    move(at.X, at.Y);
+}
+
+void TForm_IH::PlaceWithFrame() {
+    // The first time the frame is known, the place is worked out again with its real size,
+    // so that a window opened above the main window does not cover it with its title bar.
+    if (placedAgainst_ && !placedWithFrame_ && isVisible() && frameGeometry().size() != size()) {
+        placedWithFrame_ = true;
+        Place();
+    }
+}
+
+void TForm_IH::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    PlaceWithFrame();
+}
+
+void TForm_IH::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    PlaceWithFrame();
+    if (!event->spontaneous()) {
+        AskForTitleBarWithoutButtons(*this);
+        FormShow();
+    }
+}
+
+void TForm_IH::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Some window managers keep a minimise button on every dialog whatever it asks for, and
+    // minimise the owner with its modal window: the strip, which has no taskbar entry, would be
+    // gone with no way back. The window comes back at once, and the window manager brings
+    // back the owner with it.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QMetaObject::invokeMethod(this, &QWidget::showNormal, Qt::QueuedConnection);
+    }
+}
+
+void TForm_IH::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(rect(), band_);
+    if (!icon_.isNull()) {
+        painter.drawImage(QRect(12, 12, 32, 32), icon_);
+    }
+}
+
+void TForm_IH::keyPressEvent(QKeyEvent* event) {
+    // The window closes only through its "F E R T I G" button, not by Escape.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ShowInfoWindow(QWidget* mainWindow, TInfoPreferences& preferences,
+                    const TFrameColourChosen& onFrameColour) {
+    const auto form = std::make_unique<TForm_IH>(mainWindow);
+    form->OnFrameColourChosen = onFrameColour;
+    form->SetPreferences(preferences);
+    form->PlaceAgainst(mainWindow->frameGeometry());
+    form->exec();
+    preferences = form->Preferences();
+}

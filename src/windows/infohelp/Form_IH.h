@@ -1,0 +1,114 @@
+#pragma once
+// TForm_IH: the info, help and preferences window. It shows the program's name and links,
+// the help text with a print button, and the main window's preferences. It keeps no state of
+// its own: the preferences are copied in before it opens and read back after it closes; only
+// the single-instance switch ("start.ini") and the frame colour take effect at once.
+
+#include "base/Colors.h"
+#include "windows/common/InfoWindow.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <functional>
+#include <optional>
+
+class EStorageError;
+class QLabel;
+class QWidget;
+class TZULButton;
+class TZULCheckBox;
+class TZULHSlider;
+class TZULLabel;
+class TZULLines;
+
+// The help text: it scrolls by wheel, scroll bar and keys, but can be neither marked nor
+// edited, and shows no caret.
+class THelpMemo : public QPlainTextEdit {
+public:
+    explicit THelpMemo(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class TForm_IH : public QDialog {
+public:
+    static constexpr int kClientWidth = 388;
+    static constexpr int kClientHeight = 536;
+
+    explicit TForm_IH(QWidget* owner);
+
+    // Sets the controls without running any change handler.
+    void SetPreferences(const TInfoPreferences& preferences);
+    TInfoPreferences Preferences() const;
+
+    // Places the window against the main window's frame `mainWindow` on the first monitor:
+    // below it, or above it and right-aligned where the monitor ends. Once the window manager
+    // has framed the window, the place is worked out again with the frame's size.
+    void PlaceAgainst(const QRect& mainWindow);
+
+    // The printer btn_Print offers in the print dialog.
+    QPrinter& Printer() { return printer_; }
+
+    TFrameColourChosen OnFrameColourChosen;
+
+    // Handlers, also called directly where the behaviour is needed.
+    void FormShow();
+    void cb_permaCopyChange();
+    void cb_SingleInstChange();
+    void btn_selColClick();
+    void btn_okClick();
+    void btn_lnkClick();
+    void btn_PrintClick();
+
+    QLabel* Label2;
+    TZULLabel* ZULLabel1;
+    TZULLabel* ZULLabel2;
+    QWidget* Shape1;
+    QLabel* Label1;
+    TZULButton* btn_Print;
+    THelpMemo* Memo1;
+    TZULButton* btn_lnk;
+    TZULButton* btn_selCol;
+    TZULLines* ZULLines1;
+    TZULCheckBox* ZULCheckBox1;
+    QLabel* Label3;
+    TZULHSlider* slider_TPV;
+    QLabel* Label4;
+    TZULCheckBox* cb_showApp;
+    TZULCheckBox* cb_SingleInst;
+    TZULLines* ZULLines2;
+    TZULCheckBox* cb_permaCopy;
+    TZULCheckBox* cb_CopyWithF;
+    TZULCheckBox* cb_NoSelectAfter;
+    TZULCheckBox* cb_NachkNullen;
+    TZULButton* btn_ok;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void Place();
+    void PlaceWithFrame();
+    // Control creation and layout (Form_IH_build.cpp).
+    void CreateControls();
+    void CreateHelpArea();
+    void CreatePreferenceArea();
+    void CreateCheckBoxes();
+    void ConnectHandlers();
+
+    void ShowMessage(const QString& text);
+    void ShowFileError(const EStorageError& error);
+
+    std::optional<QRect> placedAgainst_;
+    bool placedWithFrame_ = false;
+    QImage icon_;
+    QImage band_;
+    QPrinter printer_;
+};

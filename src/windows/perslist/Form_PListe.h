@@ -1,0 +1,75 @@
+#pragma once
+// TForm_PListe: the calculation log window. It lives for the whole run and is only shown and
+// hidden. The main window places it, sets its caption when it opens it, feeds it the line of
+// every calculation and saves its lines when the program closes. The user can open a saved
+// log, open the folder of the saved logs, strip the precision notes and unlock the text.
+
+#include "base/AnsiString.h"
+#include "windows/common/LogWindow.h"
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QFrame;
+class QPlainTextEdit;
+class TZULButton;
+class TZULCheckBox;
+class TZULLines;
+
+class TForm_PListe : public QWidget, public TLogWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm_PListe(QWidget* parent = nullptr);
+
+    // The log window's side of the main window's link to it.
+    void InsertLogLine(const AnsiString& line) override;
+    std::vector<AnsiString> LogLines() const override;
+    void ShowNotSavedCaption() override;
+    QWidget& Window() override { return *this; }
+
+    // Tool bar handlers. btn_openClick asks for a saved log in the lists folder and opens it.
+    void btn_openClick(QObject* Sender);
+    void btn_explorerClick(QObject* Sender);
+    void btn_RemoveXClick(QObject* Sender);
+    void cb_ReadonlyChange(QObject* Sender);
+
+    // The step after the file dialog: replaces the whole text with the saved log at `path`
+    // and shows the path as the caption. A file that is missing, unreadable, too large or no
+    // text leaves text and caption as they were and tells the user why. Returns whether the
+    // log was opened.
+    bool OpenSavedLog(const QString& path);
+
+    // The controls. Lines inserted while the window is hidden reach Memo1 only when it is
+    // shown; read the log through LogLines().
+    QFrame* Panel1;
+    TZULLines* ZULLines1;
+    TZULButton* btn_RemoveX;
+    TZULButton* btn_open;
+    TZULCheckBox* cb_Readonly;
+    QWidget* Panel2;
+    TZULButton* btn_explorer;
+    QPlainTextEdit* Memo1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void CreateToolBar();
+    void CreateMemo();
+    // The file chosen in the open dialog, or an empty string when the user cancelled.
+    QString ChooseSavedLog();
+    // Puts the lines inserted while the window was hidden on top of the text, in one step.
+    void InsertHiddenLines();
+    void SetLogLines(const std::vector<AnsiString>& lines);
+    void ShowProblem(const QString& title, const QString& text);
+    void ReportFrameOnce();
+
+    // Calculations made while the window was hidden, oldest first; they stand above the text.
+    std::vector<AnsiString> hiddenLines_;
+    bool frameReported_ = false;
+};

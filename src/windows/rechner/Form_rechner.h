@@ -1,0 +1,307 @@
+#pragma once
+// The main window: the borderless, always-on-top calculator strip. Its first row holds the
+// input line with the history drop-down, the decimal places and the window buttons; the big
+// window adds the function-button row and at most one of the percent and fixed-value panels.
+// The handlers read the controls, let the core decide and apply the outcome; the class is
+// split by concern over the Form_rechner_*.cpp files.
+
+#include "base/AnsiString.h"
+#include "base/Colors.h"
+#include "base/Extended.h"
+#include "engine/ZULEval.h"
+#include "core/CalcText.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QAbstractNativeEventFilter;
+class QKeyEvent;
+class QLabel;
+class QTimer;
+class TLogWindow;
+class TRecoveryJournal;
+class TSpezialSpin;
+class TZULBMPMerker;
+class TZULBevelPanel;
+class TZULButton;
+class TZULCheckBox;
+class TZULLabel;
+class TZULNoTXTEdit;
+class TZULSimpleShape;
+class QPainter;
+struct PanelInputs;
+class TZULLines;
+class TZULSimpleComboBox;
+struct HandleResultOutcome;
+struct TSettingsValues;
+class EStorageError;
+
+class TForm_rechner : public QWidget {
+    Q_OBJECT
+
+public:
+    // The log window lives as long as the program and is only shown and hidden from here.
+    explicit TForm_rechner(TLogWindow& logWindow, QWidget* parent = nullptr);
+    ~TForm_rechner() override;
+
+    // The area inside the 3-pixel frame; every control sits on it at its client coordinates.
+    QWidget* Client = nullptr;
+
+    TZULSimpleComboBox* Edit1 = nullptr;
+    TSpezialSpin* spin_nachkomma = nullptr;
+    TZULButton* btn_info = nullptr;
+    TZULButton* btn_fontbigger = nullptr;
+    TZULButton* btn_fontsmaller = nullptr;
+    TZULButton* btn_MaxMin = nullptr;
+    TZULButton* btn_close = nullptr;
+    QLabel* Panel_Error = nullptr;
+    TZULButton* btn_square = nullptr;
+    TZULButton* btn_xy = nullptr;
+    TZULButton* btn_wurzel = nullptr;
+    TZULButton* btn_1durchX = nullptr;
+    TZULButton* btn_pi = nullptr;
+    TZULButton* btn_DoKlammer = nullptr;
+    TZULButton* btn_sin = nullptr;
+    TZULButton* btn_cos = nullptr;
+    TZULButton* btn_tangens = nullptr;
+    TZULButton* btn_arctan = nullptr;
+    TZULButton* btn_MPlus = nullptr;
+    TZULButton* btn_MR = nullptr;
+    TZULButton* btn_clear = nullptr;
+    TZULButton* btn_Persitent = nullptr;
+    TZULButton* btn_Percent = nullptr;
+    TZULButton* btn_Festwert = nullptr;
+    TZULButton* btn_QIX = nullptr;
+    TZULLines* ZULLines2 = nullptr;
+    TZULLines* ZULLines3 = nullptr;
+    TZULLines* ZULLines4 = nullptr;
+    TZULLines* ZULLines5 = nullptr;
+    TZULBevelPanel* panel_Prozente = nullptr;
+    TZULBevelPanel* Panel_Festwerte = nullptr;
+    // The percent panel.
+    QLabel* Label1 = nullptr;
+    TSpezialSpin* spin_przt = nullptr;
+    QLabel* Label2 = nullptr;
+    TZULCheckBox* cb_include = nullptr;
+    TZULLabel* lbl_przt = nullptr;
+    TZULButton* btn_PRZTInfo = nullptr;
+    QLabel* lbl_Vortext = nullptr;
+    TZULLabel* lbl_BRNE = nullptr;
+    TZULButton* btn_AllClipBrd = nullptr;
+    // The fixed-value panel.
+    QLabel* Label3 = nullptr;
+    TZULSimpleComboBox* combo_FWReop = nullptr;
+    TZULSimpleShape* ZULLines6 = nullptr;
+    TZULNoTXTEdit* edit_FesterWert = nullptr;
+    QLabel* Label4 = nullptr;
+    TZULLabel* lbl_FWPlusMinus = nullptr;
+    TZULBMPMerker* BMPSmall = nullptr;
+    TZULBMPMerker* BMPBig = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    TZULEval ZULEval1;
+
+    AnsiString StoredExpression;
+    EvalResult LastResult;
+    AnsiString MemoryText;
+    bool BigWindow = true;
+    int InputFontSize = 8;
+    bool UseTransparency = true;
+    int TransparencyAlpha = 150;
+    bool ShowInTaskbar = false;
+    bool CopyResultToClipboard = true;
+    bool CopyWithFormula = true;
+    bool NoSelectAfterCalc = false;
+    bool PadDecimalsWithZeros = true;
+    bool SettingsLoaded = false;
+
+    // The frame colour painted around the client area.
+    TColor Color() const { return color_; }
+    void SetColor(TColor value);
+
+    // Layout and size modes (Form_rechner_layout.cpp).
+    void btn_MaxMinClick();
+    int ComputeWindowHeight();
+    void btn_fontbiggerClick();
+    void btn_fontsmallerClick();
+
+    // Calculating (Form_rechner_calc.cpp).
+    void EnterCalculation();
+    void Recalculate();
+    void HandleResult(const AnsiString& expression, const EvalResult& result, Extended exponent,
+                      ResultKind kind);
+    void spin_nachkommaDelayedChange();
+
+    // Keys and the deferred actions that run after the current key or list event
+    // (Form_rechner_keys.cpp).
+    void Edit1KeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void Edit1KeyPress(QObject* Sender, QChar& Key);
+    void Edit1KeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    // The caret key: '^' at the end of the input line, the caret one place further right.
+    void CaretKeyPressed();
+    void PostPickedText(const AnsiString& text, bool refreshPanels);
+    void AppendChar(char ch);
+    void SetCaret(int position);
+    void PostAppendChar(char ch);
+    void PostCaret(int position);
+
+    // Function, editing and memory buttons (Form_rechner_buttons.cpp).
+    void RechenfunktionbyTag(QObject* Sender);
+    void btn_piClick();
+    void btn_DoKlammerClick();
+    void btn_MPlusClick();
+    void btn_MRClick();
+    void btn_clearClick();
+    void btn_PercentClick();
+    void btn_FestwertClick();
+
+    // The history drop-down (Form_rechner_history.cpp).
+    void Edit1DropDown();
+    void Edit1DrawItem(int index, const QRect& rect, unsigned state, QPainter& canvas);
+    void Edit1Click();
+
+    // The percent and fixed-value panels (Form_rechner_panels.cpp).
+    void RefreshPercentAndFixed();
+    void spin_prztDelayedChange();
+    void btn_PRZTInfoClick();
+    void btn_AllClipBrdClick();
+    void combo_FWReopDrawItem(int index, const QRect& rect, unsigned state, QPainter& canvas);
+
+    // Placement, painting, translucency, the log window and closing (Form_rechner_shell.cpp).
+    void SetWindowAlpha(QWidget& window, int alpha);
+    void appeventsActivate();
+    void appeventsDeactivate();
+    void Timer1Timer();
+    void Timer2Timer();
+    void HandlePositionChanged();
+    void btn_PersitentClick();
+    void btn_QIXClick();
+    void btn_infoClick();
+
+    // Settings and history files (Form_rechner_settings.cpp).
+    void LoadSettings();
+    void SaveSettings();
+
+    // The end of the program (Form_rechner_shell.cpp). The journal, when there is one, gets
+    // every line of the log as it is added, and is removed once the close wrote the session
+    // log; the window does not own it.
+    void SetRecoveryJournal(TRecoveryJournal* journal);
+    // Ends the program as the close button does, for a user who is no longer there (a
+    // signal): open dialogs are closed first, and a file that cannot be saved is reported
+    // on standard error instead of in a box that nobody would confirm.
+    void EndSession();
+    // Writes what the close writes, unattended, without closing anything: for an end that
+    // leaves no time for a close (the display is gone). Nothing is written twice.
+    void SaveUnattended();
+    // The session manager's request to save before the session ends: the settings and the
+    // history are written and the journal is flushed to the disk, unattended. The program
+    // goes on; the session log is written when it ends.
+    void CommitSessionData();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // Creation (Form_rechner_layout.cpp).
+    void CreateControls();
+    // The look both spin controls share: centred text, a one-pixel grey frame, black arrows.
+    static void ApplySpinDesign(TSpezialSpin* spin, TColor colour);
+    void CreateButtonRow();
+    TZULButton* NewButton(QWidget* parent, const char* glyph, int left, int top, int width,
+                          int height, int tag);
+    void CreatePanelControls();
+    void SetUpHistoryList();
+    PanelInputs CurrentPanelInputs();
+    void AssignHints();
+    // What a show of the window does; a window restored by the window system keeps the
+    // chosen operation.
+    void FormShow(bool restored = false);
+    void AnchorRightControls();
+    void PlaceErrorPanel();
+    void ApplyInputFont();
+    // Flips btn_MaxMin's caption so that the next mode switch keeps the current mode.
+    void PrepareRelayout();
+    void ApplyFontSizeChange();
+
+    void InstallKeyFilters();
+    // The window sees every key before the focused control; true when the key was used.
+    bool KeyPreview(QObject* watched, QKeyEvent* event);
+    void SquareRootKey();
+    // x^y asks for the exponent first.
+    void PowerWithDialog();
+
+    // Runs a calculation; a floating-point fault is shown in a message box and gives false.
+    bool RunCalculation(const std::function<void()>& calculation);
+    void ApplyOutcome(const HandleResultOutcome& outcome);
+    void SelectInputText(int start, int length);
+    AnsiString InputText() const;
+    void SetInputText(const AnsiString& text);
+    int InputCaret() const;
+    void FormActivate();
+    // Removes the program's taskbar entry (the window stays where it is).
+    void HideTaskbarEntry();
+    void PlaceLogWindow();
+    // Writes the session log, the settings and the history, once per run.
+    void SaveAtClose();
+    void CloseModalDialogs();
+    // Runs a save; a failure is shown with the file and the reason (in a box, or on standard
+    // error when unattended), and the close goes on. True when the save succeeded.
+    bool ReportingSaveFailure(const std::function<void()>& save);
+    // Tells the user which stored file could not be read.
+    void ReportReadFailure(const EStorageError& failure);
+
+    // Mouse on the client's free spots: edge sizing, dragging, cursors.
+    bool ClientMouse(QEvent* event);
+    // The left sizing zone is the frame and the client's first column, the right one the
+    // last three columns and the frame; `at` in client coordinates.
+    bool InSizingZone(QPoint at) const;
+    void SetCursorShape(Qt::CursorShape shape);
+    void PaintClient();
+
+    TSettingsValues CurrentSettings();
+    void ApplySettings(const TSettingsValues& values);
+
+    TLogWindow& Form_PListe;
+    TRecoveryJournal* journal_ = nullptr;
+    bool savedAtClose_ = false;
+    bool unattended_ = false;
+    TColor color_ = 0x0045FF;
+    // The drag of the window: the button that holds it (none while no drag runs), where it
+    // was pressed on the screen and where the window was then; pending until the pointer
+    // has passed the drag threshold.
+    Qt::MouseButton dragButton_ = Qt::NoButton;
+    QPoint dragStart_;
+    QPoint dragOrigin_;
+    bool dragPending_ = false;
+    bool enterPressed_ = false;
+    // Whether the strip had the keyboard when a modal dialog blocked it; it takes it back
+    // when the dialog closes. Unset while no dialog blocks the strip.
+    std::optional<bool> activeBeforeDialog_;
+    // The key whose press the window took as a command; its release is taken too.
+    int consumedKey_ = 0;
+    // Where each right-anchored control keeps its distance to the client's right edge.
+    std::vector<std::pair<QWidget*, int>> rightAnchored_;
+    // The controls the mode switch places by their tag: the button row, its separator lines
+    // and the two panels.
+    std::vector<std::pair<QWidget*, int>> tagged_;
+    // Catches the caret key before the platform's input method makes it a dead key.
+    std::unique_ptr<QAbstractNativeEventFilter> caretKeyFilter_;
+    QImage band_;
+    QImage grip_;
+};

@@ -1,0 +1,124 @@
+// Running a calculation and showing what the core made of its result: the input line, the
+// history pair, the log line, the clipboard or the error panel.
+#include "base/qt/QtBase.h"
+#include "controls/SpezialSpin.h"
+#include "controls/ZULLabel.h"
+#include "controls/ZULSimpleComboBox.h"
+#include "windows/common/LogWindow.h"
+#include "windows/rechner/Form_rechner.h"
+#include "core/ApplicationTitle.h"
+#include "core/HandleResult.h"
+#include "core/Panels.h"
+#include "storage/RecoveryJournal.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+AnsiString TForm_rechner::InputText() const {
+    return ToAnsi(Edit1->currentText());
+}
+
+void TForm_rechner::SetInputText(const AnsiString& text) {
+    Edit1->setEditText(ToQString(text));
+}
+
+int TForm_rechner::InputCaret() const {
+    return Edit1->lineEdit()->cursorPosition();
+}
+
+void TForm_rechner::SelectInputText(int start, int length) {
+    QLineEdit* edit = Edit1->lineEdit();
+    if (length > 0) {
+        edit->setSelection(start, length);
+    } else {
+        edit->deselect();
+        edit->setCursorPosition(start);
+    }
+}
+
+void TForm_rechner::EnterCalculation() {
+    StoredExpression = CleanInput(InputText());
+    Recalculate();
+}
+
+bool TForm_rechner::RunCalculation(const std::function<void()>& calculation) {
+    // Every calculation of the window runs here: a floating-point fault never leaves an event
+    // handler, whose clean-up (and Qt's) it would skip on its way out.
+    try {
+        calculation();
+        return true;
+    } catch (const EFloatError& fault) {
+        // The calculation is abandoned; everything it would have changed stays as it was.
+        QMessageBox box(QMessageBox::Critical, ToQString(ApplicationTitle),
+                        ToQString(fault.what()) + QLatin1Char('.'), QMessageBox::Ok);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.exec();
+        return false;
+    }
+}
+
+void TForm_rechner::Recalculate() {
+    // A fault leaves the previous result in place: the copy happens only once it succeeded.
+    EvalResult result;
+    if (RunCalculation([&] { ZULEval1.Evaluate(StoredExpression, result); })) {
+        LastResult = result;
+        HandleResult(InputText(), LastResult, 0, rkPlain);
+    }
+}
+
+void TForm_rechner::spin_nachkommaDelayedChange() {
+    Recalculate();
+    RefreshPercentAndFixed();
+}
+
+void TForm_rechner::HandleResult(const AnsiString& expression, const EvalResult& result,
+                                 Extended exponent, ResultKind kind) {
+    CalcPreferences preferences;
+    preferences.CopyResultToClipboard = CopyResultToClipboard;
+    preferences.CopyWithFormula = CopyWithFormula;
+    preferences.NoSelectAfterCalc = NoSelectAfterCalc;
+    preferences.PadDecimalsWithZeros = PadDecimalsWithZeros;
+    ApplyOutcome(::HandleResult(expression, result, exponent, kind, spin_nachkomma->Value(),
+                                preferences, InputText()));
+}
+
+void TForm_rechner::ApplyOutcome(const HandleResultOutcome& outcome) {
+    if (!outcome.Success) {
+        Panel_Error->setText(ToQString(outcome.ErrorMessage));
+        SelectInputText(outcome.Selection.Start, outcome.Selection.Length);
+        PlaceErrorPanel();
+        Panel_Error->show();
+        Panel_Error->raise();
+        // A second error within the second moves the panel but keeps the first time-out.
+        if (!Timer1->isActive()) {
+            Timer1->start();
+        }
+        lbl_przt->SetCaption(PercentPartAfterError);
+        return;
+    }
+    Edit1->insertItem(0, ToQString(outcome.HistoryResultLine));
+    Edit1->insertItem(0, ToQString(outcome.HistoryExpression));
+    // The list's first item must not become the line's text.
+    Edit1->setCurrentIndex(-1);
+    SetInputText(outcome.InputText);
+    RefreshPercentAndFixed();
+    SelectInputText(outcome.Selection.Start, outcome.Selection.Length);
+    Form_PListe.InsertLogLine(outcome.LogLine);
+    if (journal_ != nullptr) {
+        journal_->Append(outcome.LogLine);
+    }
+    Panel_Error->hide();
+    Timer1->stop();
+    if (outcome.ClipboardText) {
+        QGuiApplication::clipboard()->setText(ToQString(*outcome.ClipboardText));
+    }
+}
+
+void TForm_rechner::Timer1Timer() {
+    Timer1->stop();
+    Panel_Error->hide();
+}

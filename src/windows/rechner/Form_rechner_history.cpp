@@ -1,0 +1,98 @@
+// The input line's drop-down: the history of calculations, drawn by the window, reaching down
+// to the screen's bottom, and a picked line going back into the input line.
+#include "base/qt/QtBase.h"
+#include "controls/ZULCanvas.h"
+#include "controls/ZULLabel.h"
+#include "controls/ZULSimpleComboBox.h"
+#include "windows/rechner/Form_rechner.h"
+#include "core/History.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QScreen>
+#include <QStringListModel>
+
+namespace {
+
+constexpr TColor kHistoryRowSelected = 16643051;
+
+} // namespace
+
+void TForm_rechner::SetUpHistoryList() {
+    Edit1->OnDrawItem = [this](TZULSimpleComboBox*, int index, const QRect& rect, unsigned state,
+                               QPainter& canvas) { Edit1DrawItem(index, rect, state, canvas); };
+    Edit1->OnDropDown = [this](QObject*) { Edit1DropDown(); };
+    Edit1->OnClick = [this](QObject*) { Edit1Click(); };
+    // Plain strings: a run of weeks keeps hundreds of thousands of lines, at a fraction of
+    // the memory of full items. Every row has the same height, so a list of any length opens
+    // and scrolls without measuring its rows.
+    Edit1->setModel(new QStringListModel(Edit1));
+    if (auto* list = qobject_cast<QListView*>(Edit1->view())) {
+        list->setUniformItemSizes(true);
+    }
+}
+
+void TForm_rechner::Edit1DropDown() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen != nullptr ? screen->geometry().height() : height();
+    Edit1->SetDropDownCount(HistoryDropDownCount(screenHeight, y(), height(), Edit1->ItemHeight()));
+}
+
+void TForm_rechner::Edit1DrawItem(int index, const QRect& rect, unsigned state, QPainter& canvas) {
+    const HistoryRowLayout row = LayoutHistoryRow(ToAnsi(Edit1->itemText(index)));
+    if (row.Kind == HistoryRowKind::Empty || row.Kind == HistoryRowKind::Separator) {
+        return;
+    }
+    QFont font = Edit1->font();
+    font.setPixelSize(HistoryRowFontSize(Edit1->font().pixelSize()));
+    const bool marked = (state & (odSelected | odFocused)) != 0;
+    canvas.fillRect(rect, ToQColor(marked ? kHistoryRowSelected : clWhite));
+    if (row.Kind == HistoryRowKind::Result) {
+        canvas.setFont(font);
+        ZULCanvas::TextOut(canvas, rect.left() + 2, rect.top() + 1, ToQString(row.Left), clBlack);
+        QFont note = font;
+        note.setPixelSize(HistoryNoteFontSize);
+        canvas.setFont(note);
+        ZULCanvas::TextOut(canvas, rect.right() + 1 - HistoryNoteOffsetFromRight, rect.top() + 1,
+                           ToQString(row.Note), clBlack);
+        return;
+    }
+    const int h = QFontMetrics(font).height();
+    canvas.setFont(font);
+    ZULCanvas::TextOut(canvas, rect.left() + 2, rect.bottom() + 1 - h, ToQString(row.Left),
+                       clBlack);
+    canvas.setPen(ToQColor(clGray));
+    canvas.drawLine(rect.left(), rect.top(), rect.right(), rect.top());
+}
+
+void TForm_rechner::Edit1Click() {
+    const int index = Edit1->currentIndex();
+    if (index < 0) {
+        return;
+    }
+    const PickedHistoryLine picked = PickHistoryLine(ToAnsi(Edit1->itemText(index)));
+    Edit1->setCurrentIndex(-1);
+    for (TZULLabel* label : {lbl_przt, lbl_BRNE, lbl_FWPlusMinus}) {
+        label->SetCaption("?");
+    }
+    PostPickedText(picked.Text, picked.FromResult);
+}
+
+void TForm_rechner::PostPickedText(const AnsiString& text, bool refreshPanels) {
+    // Runs after the combo box has finished its own handling of the pick, which would
+    // otherwise put the picked line itself into the input line.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text, refreshPanels] {
+            SetInputText(text);
+            Edit1->setFocus();
+            SetCaret(static_cast<int>(text.size()));
+            if (refreshPanels) {
+                RefreshPercentAndFixed();
+            }
+        },
+        Qt::QueuedConnection);
+}

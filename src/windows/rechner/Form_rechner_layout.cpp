@@ -1,0 +1,463 @@
+// The main window's composition: its controls at their client coordinates, the hints, the
+// two size modes and the font size of the input line.
+#include "controls/SpezialSpin.h"
+#include "controls/ZULBMPMerker.h"
+#include "controls/ZULBevelPanel.h"
+#include "controls/ZULButton.h"
+#include "controls/ZULLines.h"
+#include "controls/ZULSimpleComboBox.h"
+#include "windows/common/LogWindow.h"
+#include "windows/rechner/Form_rechner.h"
+#include "windows/common/WindowPictures.h"
+#include "core/NumberFormat.h"
+
+#include <QAbstractItemView>
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kBorder = 3;
+constexpr int kMinimumWidth = 484;
+// The client width the coordinates of the controls were laid out for.
+constexpr int kDesignClientWidth = 477;
+constexpr int kRowTag = 100;
+constexpr int kLineTag = 101;
+constexpr int kPanelTag = 200;
+constexpr int kHintTime = 5000;
+
+QString Hint(const char* text) {
+    return QString::fromUtf8(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+QImage Glyph(const char* name) {
+    return QImage(QStringLiteral(":/rechner/%1.png").arg(QLatin1String(name)));
+}
+
+} // namespace
+
+// The glyphs live in a resource file of the static library; it has to be registered once,
+// outside any namespace.
+static void InitResources() {
+    Q_INIT_RESOURCE(rechner);
+}
+
+TForm_rechner::TForm_rechner(TLogWindow& logWindow, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      Form_PListe(logWindow), band_(BackgroundBand()), grip_(GripStrip()) {
+    InitResources();
+    // Never shown on the strip, which has no title bar; window lists and the window manager
+    // name the window by it.
+    setWindowTitle(QStringLiteral("ZephCalc by ZUL"));
+    // The hints show also while another window or program is active.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    setMinimumWidth(kMinimumWidth);
+    CreateControls();
+    // The wheel does nothing anywhere in the window; Qt would still hand the keyboard to a
+    // list or edit under the pointer before the wheel event is swallowed.
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if ((control->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus) {
+            control->setFocusPolicy(Qt::StrongFocus);
+        }
+    }
+    AssignHints();
+    resize(kDesignClientWidth + 2 * kBorder, Edit1->height() + 2 * kBorder + 2);
+    InstallKeyFilters();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive) {
+            appeventsActivate();
+        } else {
+            appeventsDeactivate();
+        }
+    });
+}
+
+TForm_rechner::~TForm_rechner() {
+    qApp->removeEventFilter(this);
+}
+
+TZULButton* TForm_rechner::NewButton(QWidget* parent, const char* glyph, int left, int top,
+                                     int width, int height, int tag) {
+    auto* button = new TZULButton(parent);
+    button->setGeometry(left, top, width, height);
+    // The design of every button of this window: the picture alone, always in colour, no
+    // margin (a caption, where there is one, only records state).
+    button->SetCaptionPosition(tp_none);
+    button->SetShowAllwaysColor(true);
+    button->SetMargin(0);
+    button->SetGlyph(Glyph(glyph));
+    button->SetTag(tag);
+    button->setToolTipDuration(kHintTime);
+    if (tag != 0) {
+        tagged_.emplace_back(button, tag);
+    }
+    return button;
+}
+
+void TForm_rechner::ApplySpinDesign(TSpezialSpin* spin, TColor colour) {
+    spin->SetMarginTop(0);
+    spin->SetTextCenter(true);
+    spin->SetColor(colour);
+    spin->SetBorderWidth(1);
+    spin->SetBorderColWidth1(clGray);
+    spin->SetArrowSize(9);
+    spin->SetArrowColor(clBlack);
+    spin->SetTextSpacing(0);
+    spin->SetEditorColor(clBlack);
+}
+
+void TForm_rechner::CreateControls() {
+    Client = new QWidget(this);
+    Client->setGeometry(kBorder, kBorder, kDesignClientWidth, 22);
+    // The cursor tells the sizing zones from the spots that move the window.
+    Client->setMouseTracking(true);
+    setMouseTracking(true);
+    SetCursorShape(Qt::OpenHandCursor);
+    Client->installEventFilter(this);
+
+    Edit1 = new TZULSimpleComboBox(Client);
+    Edit1->setGeometry(11, 1, 327, 22);
+    Edit1->SetFrameColor(clGray);
+    Edit1->setMaxVisibleItems(20);
+
+    spin_nachkomma = new TSpezialSpin(Client);
+    spin_nachkomma->setGeometry(337, 1, 53, 22);
+    spin_nachkomma->SetMinValue(0);
+    spin_nachkomma->SetMaxValue(MaxDecimals);
+    spin_nachkomma->SetValue(MaxDecimals);
+    spin_nachkomma->SetChangeDelay(1000);
+    spin_nachkomma->SetEditorEnabled(false);
+    ApplySpinDesign(spin_nachkomma, clWhite);
+    spin_nachkomma->OnDelayedChange = [this](QObject*) { spin_nachkommaDelayedChange(); };
+    SetUpHistoryList();
+
+    btn_info = NewButton(Client, "info", 394, 1, 20, 20, 0);
+    btn_fontbigger = NewButton(Client, "fontbigger", 414, 1, 20, 10, 0);
+    btn_fontsmaller = NewButton(Client, "fontsmaller", 414, 11, 20, 10, 0);
+    btn_MaxMin = NewButton(Client, "small", 434, 1, 20, 20, 0);
+    btn_MaxMin->SetCaption(QStringLiteral("2"));
+    btn_fontbigger->SetCaptionPosition(tp_left);
+    btn_fontsmaller->SetCaptionPosition(tp_left);
+    btn_close = NewButton(Client, "close", 454, 1, 20, 20, 0);
+    btn_fontbigger->OnClick = [this](QObject*) { btn_fontbiggerClick(); };
+    btn_fontsmaller->OnClick = [this](QObject*) { btn_fontsmallerClick(); };
+    btn_MaxMin->OnClick = [this](QObject*) { btn_MaxMinClick(); };
+    btn_close->OnClick = [this](QObject*) { close(); };
+    btn_info->OnClick = [this](QObject*) { btn_infoClick(); };
+
+    Panel_Error = new QLabel(Client);
+    Panel_Error->setGeometry(220, 2, 134, 16);
+    Panel_Error->setAlignment(Qt::AlignCenter);
+    Panel_Error->setAutoFillBackground(true);
+    QPalette errorColours = Panel_Error->palette();
+    errorColours.setColor(QPalette::Window, Qt::yellow);
+    errorColours.setColor(QPalette::WindowText, Qt::red);
+    Panel_Error->setPalette(errorColours);
+    QFont errorFont(QStringLiteral("MS Sans Serif"));
+    errorFont.setPixelSize(11);
+    errorFont.setBold(true);
+    Panel_Error->setFont(errorFont);
+    Panel_Error->hide();
+
+    for (QWidget* w :
+         {static_cast<QWidget*>(spin_nachkomma), static_cast<QWidget*>(btn_info),
+          static_cast<QWidget*>(btn_fontbigger), static_cast<QWidget*>(btn_fontsmaller),
+          static_cast<QWidget*>(btn_MaxMin), static_cast<QWidget*>(btn_close)}) {
+        rightAnchored_.emplace_back(w, kDesignClientWidth - w->x());
+    }
+
+    CreateButtonRow();
+
+    BMPSmall = new TZULBMPMerker(this);
+    BMPSmall->SetBitmap(Glyph("small"));
+    BMPBig = new TZULBMPMerker(this);
+    BMPBig->SetBitmap(Glyph("big"));
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TForm_rechner::Timer1Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(500);
+    connect(Timer2, &QTimer::timeout, this, &TForm_rechner::Timer2Timer);
+    Timer2->start();
+}
+
+void TForm_rechner::CreateButtonRow() {
+    struct RowButton {
+        TZULButton*& button;
+        const char* glyph;
+        int left;
+    };
+    const RowButton row[] = {
+        {btn_square, "square", 11},    {btn_xy, "xy", 37},
+        {btn_wurzel, "wurzel", 63},    {btn_1durchX, "1durchx", 89},
+        {btn_pi, "pi", 115},           {btn_DoKlammer, "klammer", 141},
+        {btn_sin, "sin", 172},         {btn_cos, "cos", 198},
+        {btn_tangens, "tan", 224},     {btn_arctan, "arctan", 250},
+        {btn_MPlus, "mplus", 281},     {btn_MR, "mr", 307},
+        {btn_clear, "clear", 333},     {btn_Persitent, "liste", 365},
+        {btn_Percent, "percent", 391}, {btn_Festwert, "festwert", 417},
+        {btn_QIX, "qix", 448},
+    };
+    for (const RowButton& b : row) {
+        b.button = NewButton(Client, b.glyph, b.left, 24, 26, 26, kRowTag);
+    }
+    for (TZULButton* f :
+         {btn_square, btn_xy, btn_wurzel, btn_1durchX, btn_sin, btn_cos, btn_tangens, btn_arctan}) {
+        f->OnClick = [this](QObject* sender) { RechenfunktionbyTag(sender); };
+    }
+    btn_pi->OnClick = [this](QObject*) { btn_piClick(); };
+    btn_DoKlammer->OnClick = [this](QObject*) { btn_DoKlammerClick(); };
+    btn_MPlus->OnClick = [this](QObject*) { btn_MPlusClick(); };
+    btn_MR->OnClick = [this](QObject*) { btn_MRClick(); };
+    btn_clear->OnClick = [this](QObject*) { btn_clearClick(); };
+    btn_wurzel->SetCaptionPosition(tp_bottom);
+    btn_MR->setEnabled(false);
+    for (TZULButton* toggle : {btn_Persitent, btn_Percent, btn_Festwert}) {
+        toggle->SetNormalFlat(false);
+    }
+    btn_Persitent->OnClick = [this](QObject*) { btn_PersitentClick(); };
+    btn_Percent->OnClick = [this](QObject*) { btn_PercentClick(); };
+    btn_Festwert->OnClick = [this](QObject*) { btn_FestwertClick(); };
+    btn_QIX->OnClick = [this](QObject*) { btn_QIXClick(); };
+    Form_PListe.OnFormHide = [this] { btn_Persitent->SetDown(false); };
+    Form_PListe.OnFrameKnown = [this] { PlaceLogWindow(); };
+
+    struct Line {
+        TZULLines*& line;
+        int left;
+        int top;
+    };
+    const Line lines[] = {
+        {ZULLines2, 167, 26}, {ZULLines3, 276, 26}, {ZULLines4, 360, 25}, {ZULLines5, 443, 26}};
+    for (const Line& l : lines) {
+        l.line = new TZULLines(Client);
+        l.line->setGeometry(l.left, l.top, 5, 22);
+        l.line->SetLinien(ZULLinTSet{ltMitteVertikal});
+        l.line->SetLinFarbe(clGray);
+        tagged_.emplace_back(l.line, kLineTag);
+    }
+
+    panel_Prozente = new TZULBevelPanel(Client);
+    panel_Prozente->setGeometry(11, 54, 407, 62);
+    Panel_Festwerte = new TZULBevelPanel(Client);
+    Panel_Festwerte->setGeometry(11, 133, 432, 32);
+    for (TZULBevelPanel* panel : {panel_Prozente, Panel_Festwerte}) {
+        panel->SetOuterBorders(TBPBorders{bp_top});
+        panel->hide();
+        tagged_.emplace_back(panel, kPanelTag);
+    }
+    CreatePanelControls();
+}
+
+void TForm_rechner::AssignHints() {
+    const std::pair<QWidget*, const char*> hints[] = {
+        {btn_square, "Berechnet ggf. die Eingabe und\r\nquadriert das Ergebnis."},
+        {btn_wurzel, "Berechnet ggf. die Eingabe und\r\nzieht die Wurzel des Ergebnisses.\r\n"
+                     "TASTE: <w>"},
+        {btn_1durchX, "Berechnet ggf. die Eingabe und\r\nteilt eins durch das Ergebnis (1/x)"},
+        {btn_sin, "Berechnet ggf. die Eingabe und\r\nzeigt den Sinus des Ergebnisses an (in "
+                  "Altgrad DEG)"},
+        {btn_cos, "Berechnet ggf. die Eingabe und\r\nzeigt den Cosinus des Ergebnisses an (in "
+                  "Altgrad DEG)"},
+        {btn_tangens, "Berechnet ggf. die Eingabe und\r\nzeigt den Tangens des Ergebnisses an "
+                      "(in Altgrad DEG)"},
+        {btn_arctan, "Berechnet ggf. die Eingabe und\r\nzeigt den Arcustangens des Ergebnisses "
+                     "an (in Altgrad DEG)"},
+        {btn_xy, "Berechnet ggf. die Eingabe und\r\nund potenziert das Ergebnis ... oder "
+                 "...\r\nSie geben dies direkt ein über \"^\" (z.B. 12^2)"},
+        {btn_pi, "Fügt die Zahl PI in das Eingabefeld ein.\r\nTASTE: <p>"},
+        {btn_fontbigger, "Vergrößert die Schrift"},
+        {btn_fontsmaller, "Verkleinert die Schrift"},
+        {spin_nachkomma, "Anzahl der Nachkommastellen\r\n(mit diesen gerundeten Ergebnissen wird "
+                         "weitergerechnet)"},
+        {btn_info, "Programminfos und\r\nEinstellungen"},
+        {btn_MaxMin, "Umschalten zwischen\r\ngroßem und kleinem Fenster"},
+        {btn_close, "Programm\r\nbeenden"},
+        {btn_DoKlammer, "Fügt Klammern ein ( )\r\nMarkierter Text wird umschlossen\r\n<Taste F8>"},
+        {btn_MPlus, "Merkt sich die Zahl\r\n<Taste M>"},
+        {btn_MR, "Fügt die gemerkte\r\nZahl wieder ein <Taste R>"},
+        {btn_clear, "Clear <Taste c>\r\nLöscht die Eingabezeile"},
+        {btn_Persitent, "Gesamtliste der aktuellen Berechnungen\r\n...oder öffnen gespeicherter "
+                        "Berechnungen"},
+        {btn_Percent, "Prozentrechnung"},
+        {btn_Festwert, "Festwertoperation"},
+        {btn_QIX, "Startet das Programm QIX\r\n(quixwerk)"},
+    };
+    for (const auto& [control, text] : hints) {
+        control->setToolTip(Hint(text));
+        control->setToolTipDuration(kHintTime);
+    }
+}
+
+void TForm_rechner::showEvent(QShowEvent* event) {
+    // The window system shows the window again when it is restored from minimised; that is
+    // no new show of the program's own.
+    FormShow(event->spontaneous());
+    QWidget::showEvent(event);
+}
+
+void TForm_rechner::FormShow(bool restored) {
+    // Before the settings are loaded, which overwrite them anyway. Later shows keep what the
+    // user set: a preference is never lost by a show.
+    if (!SettingsLoaded) {
+        NoSelectAfterCalc = false;
+        UseTransparency = true;
+        CopyResultToClipboard = false;
+    }
+    combo_FWReop->view()->setMinimumWidth(150);
+    if (!restored) {
+        combo_FWReop->SetItemIndexNoClick(0);
+    }
+    if (!SettingsLoaded) {
+        LoadSettings();
+    }
+    // The window's own look of its buttons, over whatever each was created with.
+    for (TZULButton* button : findChildren<TZULButton*>()) {
+        if (button->metaObject() != &TZULButton::staticMetaObject) {
+            continue;
+        }
+        button->SetColorEdgeLight(clGray);
+        button->SetColorEdgeShadow(clGray);
+        button->SetColorSpezialFrame(clWhite);
+        button->SetColorHighlight(clWhite);
+        button->SetSimpleAnimation(false);
+        button->SetShowAllwaysSimpleBorder(false);
+        button->SetSpezialFrame(false);
+        button->SetColorHighlightText(0xFF0000);
+    }
+    // The window manager keeps the states of a window it restores.
+    if (!ShowInTaskbar && !restored) {
+        HideTaskbarEntry();
+    }
+    SetCursorShape(Qt::OpenHandCursor);
+}
+
+void TForm_rechner::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Client->setGeometry(kBorder, kBorder, width() - 2 * kBorder, height() - 2 * kBorder);
+    AnchorRightControls();
+    PlaceErrorPanel();
+    HandlePositionChanged();
+}
+
+void TForm_rechner::PlaceErrorPanel() {
+    // Over the input line, whatever its size: anywhere else it would cover other controls
+    // and take their clicks while it shows.
+    Panel_Error->setGeometry(Edit1->x() + 2, Edit1->y() + 2, Edit1->width() - 4,
+                             Edit1->height() - 4);
+}
+
+void TForm_rechner::AnchorRightControls() {
+    const int clientWidth = Client->width();
+    Edit1->resize(clientWidth - (kDesignClientWidth - 327), Edit1->height());
+    for (const auto& [control, distance] : rightAnchored_) {
+        control->move(clientWidth - distance, control->y());
+    }
+}
+
+int TForm_rechner::ComputeWindowHeight() {
+    int h = 2 * kBorder + Edit1->height() + 2;
+    if (BigWindow) {
+        h += btn_1durchX->height() + 4;
+    }
+    if (btn_Percent->Down()) {
+        h += 55;
+    }
+    panel_Prozente->setVisible(btn_Percent->Down());
+    if (btn_Festwert->Down()) {
+        h += 32;
+    }
+    Panel_Festwerte->setVisible(btn_Festwert->Down());
+    return h;
+}
+
+void TForm_rechner::btn_MaxMinClick() {
+    const int inputHeight = Edit1->height();
+    btn_close->move(btn_close->x(), (inputHeight - btn_close->height()) / 2 + 1);
+    btn_MaxMin->move(btn_MaxMin->x(), btn_close->y());
+    btn_info->move(btn_info->x(), btn_close->y());
+    spin_nachkomma->resize(spin_nachkomma->width(), inputHeight);
+
+    const QString caption = btn_MaxMin->Caption();
+    if (caption.startsWith(QLatin1Char('0'))) {
+        btn_Percent->SetDown(false);
+        btn_MaxMin->SetCaption(QStringLiteral("1"));
+        BigWindow = false;
+    } else if (caption.startsWith(QLatin1Char('1'))) {
+        btn_MaxMin->SetCaption(QStringLiteral("0"));
+        BigWindow = true;
+    }
+    btn_MaxMin->SetGlyph(BigWindow ? BMPSmall->Bitmap() : BMPBig->Bitmap());
+    setFixedHeight(ComputeWindowHeight());
+
+    btn_fontbigger->setGeometry(btn_fontbigger->x(), Edit1->y(), btn_fontbigger->width(),
+                                inputHeight / 2);
+    btn_fontsmaller->setGeometry(btn_fontsmaller->x(), inputHeight / 2, btn_fontsmaller->width(),
+                                 inputHeight / 2);
+    const int below = Edit1->y() + inputHeight;
+    for (const auto& [control, tag] : tagged_) {
+        const int top = tag == kRowTag    ? below + 2
+                        : tag == kLineTag ? below + 4
+                                          : below + btn_tangens->height() + 5;
+        control->move(control->x(), top);
+    }
+    update();
+    if (Form_PListe.Window().isVisible()) {
+        Form_PListe.Window().move(x(), y() + height() + 2);
+    }
+}
+
+void TForm_rechner::PrepareRelayout() {
+    btn_MaxMin->SetCaption(btn_MaxMin->Caption() == QLatin1String("0") ? QStringLiteral("1")
+                                                                       : QStringLiteral("0"));
+}
+
+// The two panels exclude each other; the window keeps its mode and shows the panel whose
+// button is down.
+void TForm_rechner::btn_PercentClick() {
+    btn_Festwert->SetDown(false);
+    PrepareRelayout();
+    btn_MaxMinClick();
+}
+
+void TForm_rechner::btn_FestwertClick() {
+    btn_Percent->SetDown(false);
+    PrepareRelayout();
+    btn_MaxMinClick();
+}
+
+void TForm_rechner::ApplyInputFont() {
+    const double dpi = screen() != nullptr ? screen()->logicalDotsPerInchY() : 96.0;
+    const int pixels = static_cast<int>(std::lround(InputFontSize * dpi / 72.0));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    Edit1->setFont(font);
+    Edit1->SetFontColor(clBlue);
+    // The line is as high as a Windows combo box of that font: three pixels above and below.
+    Edit1->setFixedHeight(pixels + 6);
+    Edit1->SetItemHeight(pixels);
+}
+
+void TForm_rechner::btn_fontbiggerClick() {
+    InputFontSize = std::min(InputFontSize + 4, 32);
+    ApplyFontSizeChange();
+}
+
+void TForm_rechner::btn_fontsmallerClick() {
+    InputFontSize = std::max(InputFontSize - 4, 12);
+    ApplyFontSizeChange();
+}
+
+void TForm_rechner::ApplyFontSizeChange() {
+    ApplyInputFont();
+    PrepareRelayout();
+    Recalculate();
+    btn_MaxMinClick();
+}

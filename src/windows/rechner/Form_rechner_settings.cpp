@@ -1,0 +1,109 @@
+// What the window keeps from one run to the next: read when it is first shown, written when
+// it closes.
+#include "base/qt/QtBase.h"
+#include "controls/SpezialSpin.h"
+#include "controls/ZULButton.h"
+#include "controls/ZULNoTXTEdit.h"
+#include "controls/ZULSimpleComboBox.h"
+#include "windows/rechner/Form_rechner.h"
+#include "core/ApplicationTitle.h"
+#include "storage/SettingsLoad.h"
+#include "storage/SettingsStore.h"
+#include "storage/StorageFolders.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+TSettingsValues TForm_rechner::CurrentSettings() {
+    TSettingsValues values;
+    values.Left = x();
+    values.Top = y();
+    values.Width = width();
+    values.Height = height();
+    values.BigWindow = BigWindow;
+    values.Color = color_;
+    values.UseTransparency = UseTransparency;
+    values.InputFontSize = InputFontSize;
+    values.DecimalPlaces = spin_nachkomma->Value();
+    values.ShowInTaskbar = ShowInTaskbar;
+    values.PercentRate = spin_przt->ValueReal();
+    values.PercentPanel = btn_Percent->Down();
+    values.CopyResultToClipboard = CopyResultToClipboard;
+    values.NoSelectAfterCalc = NoSelectAfterCalc;
+    values.CopyWithFormula = CopyWithFormula;
+    values.FixedValue = ToAnsi(edit_FesterWert->text());
+    values.FixedValueOperation = combo_FWReop->currentIndex();
+    values.PadDecimalsWithZeros = PadDecimalsWithZeros;
+    return values;
+}
+
+void TForm_rechner::ApplySettings(const TSettingsValues& values) {
+    BigWindow = values.BigWindow;
+    btn_MaxMin->SetCaption(values.BigWindow ? QStringLiteral("1") : QStringLiteral("0"));
+    SetColor(values.Color);
+    setGeometry(values.Left, values.Top, values.Width, values.Height);
+    UseTransparency = values.UseTransparency;
+    InputFontSize = values.InputFontSize;
+    spin_nachkomma->SetValue(values.DecimalPlaces);
+    ShowInTaskbar = values.ShowInTaskbar;
+    spin_przt->SetValueReal(static_cast<double>(values.PercentRate));
+    btn_Percent->SetDown(values.PercentPanel);
+    CopyResultToClipboard = values.CopyResultToClipboard;
+    NoSelectAfterCalc = values.NoSelectAfterCalc;
+    CopyWithFormula = values.CopyWithFormula;
+    edit_FesterWert->setText(ToQString(values.FixedValue));
+    combo_FWReop->SetItemIndexNoClick(values.FixedValueOperation);
+    PadDecimalsWithZeros = values.PadDecimalsWithZeros;
+}
+
+void TForm_rechner::LoadSettings() {
+    SettingsLoaded = true;
+    // A settings file that cannot be opened counts as a missing one: the window gets the
+    // first start's values rather than the half-made state it was created with, which the
+    // close would otherwise store for every later start. The file is kept aside then.
+    TStoredSettings stored;
+    std::vector<EStorageError> failures;
+    try {
+        stored = LoadSettingsFiles(GetStorageFolder(sfSettings));
+    } catch (const EStorageError& failure) {
+        failures.push_back(failure);
+    }
+    if (stored.HistoryFailure) {
+        failures.push_back(*stored.HistoryFailure);
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const TWindowFacts facts{screen != nullptr ? screen->geometry().width() : width(),
+                             minimumWidth(), Edit1->height()};
+    ApplySettings(ResolveLoadedSettings(CurrentSettings(), stored.Settings, facts));
+    for (const AnsiString& item : stored.History) {
+        Edit1->addItem(ToQString(item));
+    }
+    Edit1->setCurrentIndex(-1);
+    ApplyInputFont();
+    btn_MaxMinClick();
+    for (const EStorageError& failure : failures) {
+        ReportReadFailure(failure);
+    }
+}
+
+void TForm_rechner::ReportReadFailure(const EStorageError& failure) {
+    QMessageBox box(QMessageBox::Critical, ToQString(ApplicationTitle),
+                    QStringLiteral("Die Datei\n%1\nkonnte nicht gelesen werden%2.")
+                        .arg(QString::fromStdString(failure.Path()),
+                             QString::fromStdString(failure.ReasonSuffix())),
+                    QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+void TForm_rechner::SaveSettings() {
+    std::vector<AnsiString> history;
+    history.reserve(static_cast<std::size_t>(Edit1->count()));
+    for (int i = 0; i < Edit1->count(); ++i) {
+        history.push_back(ToAnsi(Edit1->itemText(i)));
+    }
+    // Too little disk space writes nothing and is reported like any other failure: the user
+    // learns that this run's settings and history were not kept.
+    SaveSettingsFiles(GetStorageFolder(sfSettings), CurrentSettings(), history);
+}

@@ -1,0 +1,480 @@
+// The window around the calculator: its frame and background, moving and widening it with
+// the mouse, translucency while another program is active, staying on top, the log window
+// that follows it, the sibling program and the close.
+#include "base/qt/QtBase.h"
+#include "controls/ZULButton.h"
+#include "controls/ZULSimpleComboBox.h"
+#include "windows/common/InfoWindow.h"
+#include "windows/common/LogWindow.h"
+#include "windows/rechner/Form_rechner.h"
+#include "core/ApplicationTitle.h"
+#include "storage/CalculationLogFile.h"
+#include "storage/RecoveryJournal.h"
+#include "storage/SessionLogName.h"
+#include "storage/StorageFiles.h"
+#include "storage/StorageFolders.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <utility>
+
+#ifdef ZC_HAVE_XCB
+#include "windows/common/X11Connection.h"
+#endif
+
+namespace {
+
+constexpr int kBorder = 3;
+
+#ifdef Q_OS_WIN
+const char* const kSiblingFile = "qix.exe";
+#else
+const char* const kSiblingFile = "qix";
+#endif
+
+// The grip strip is drawn with its silver left out.
+QImage WithoutSilver(const QImage& picture) {
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb silver = qRgb(192, 192, 192);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == silver) {
+                line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+void TForm_rechner::HideTaskbarEntry() {
+#ifdef ZC_HAVE_XCB
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    const xcb_atom_t state = X11Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip[] = {X11Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                               X11Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    const auto window = static_cast<xcb_window_t>(winId());
+    if (!testAttribute(Qt::WA_Mapped)) {
+        // Window managers read these states when the window is mapped; Qt keeps states it
+        // did not set itself.
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32, 2,
+                            skip);
+    } else {
+        // A mapped window asks the window manager to add the states.
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = state;
+        message.data.data32[0] = 1; // add
+        message.data.data32[1] = skip[0];
+        message.data.data32[2] = skip[1];
+        message.data.data32[3] = 1; // asked by the application
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_send_event(connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+    }
+    xcb_flush(connection);
+#endif
+}
+
+void TForm_rechner::SetColor(TColor value) {
+    color_ = value;
+    update();
+}
+
+bool TForm_rechner::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        FormActivate();
+        break;
+    case QEvent::WindowBlocked:
+        // Showing the strip again while a dialog is open blocks it once more; the first
+        // block tells who had the keyboard.
+        if (!activeBeforeDialog_) {
+            activeBeforeDialog_ = isActiveWindow();
+        }
+        break;
+    case QEvent::WindowUnblocked:
+        // Window managers that keep windows without a taskbar entry out of their focus
+        // order would leave nothing active when the dialog goes.
+        if (activeBeforeDialog_.value_or(false)) {
+            activateWindow();
+        }
+        activeBeforeDialog_.reset();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool TForm_rechner::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return KeyPreview(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::Wheel: {
+        // The wheel changes nothing anywhere in the window, neither the list nor the spin.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget != nullptr && widget->window() == this;
+    }
+    case QEvent::Paint:
+        if (watched == Client) {
+            PaintClient();
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return watched == Client && ClientMouse(event);
+    default:
+        return false;
+    }
+}
+
+void TForm_rechner::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(color_));
+}
+
+void TForm_rechner::PaintClient() {
+    if (grip_.format() != QImage::Format_ARGB32) {
+        grip_ = WithoutSilver(grip_);
+    }
+    QPainter painter(Client);
+    const int rowBottom = btn_pi->y() + btn_pi->height();
+    painter.drawImage(QRect(0, 0, Client->width(), rowBottom), band_);
+    painter.fillRect(QRect(0, rowBottom, Client->width(), Client->height() - rowBottom),
+                     ToQColor(clBtnFace));
+    painter.drawImage(0, 0, grip_);
+}
+
+void TForm_rechner::mousePressEvent(QMouseEvent* event) {
+    ClientMouse(event);
+}
+
+void TForm_rechner::mouseMoveEvent(QMouseEvent* event) {
+    ClientMouse(event);
+}
+
+void TForm_rechner::mouseReleaseEvent(QMouseEvent* event) {
+    ClientMouse(event);
+}
+
+void TForm_rechner::wheelEvent(QWheelEvent* event) {
+    event->accept();
+}
+
+bool TForm_rechner::InSizingZone(QPoint at) const {
+    return at.x() <= 0 || at.x() >= Client->width() - kBorder;
+}
+
+void TForm_rechner::SetCursorShape(Qt::CursorShape shape) {
+    // The frame around the client area shows the same cursor as the client's edge beside it.
+    for (QWidget* area : {static_cast<QWidget*>(this), Client}) {
+        if (area->cursor().shape() != shape) {
+            area->setCursor(shape);
+        }
+    }
+}
+
+bool TForm_rechner::ClientMouse(QEvent* event) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint global = mouse->globalPosition().toPoint();
+    const QPoint at = Client->mapFromGlobal(global);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (dragButton_ != Qt::NoButton) {
+            return true;
+        }
+        // The sizing zones: the frame and the client's first column at the left, the last
+        // three columns and the frame at the right, for the left button as the window
+        // system's own edges. Everything else moves the window, with any button.
+        if (InSizingZone(at)) {
+            if (mouse->button() == Qt::LeftButton) {
+                windowHandle()->startSystemResize(at.x() <= 0 ? Qt::LeftEdge : Qt::RightEdge);
+            }
+            return true;
+        }
+        SetCursorShape(Qt::ClosedHandCursor);
+        dragButton_ = mouse->button();
+        dragPending_ = true;
+        dragStart_ = global;
+        dragOrigin_ = pos();
+        return true;
+    case QEvent::MouseMove:
+        if (dragButton_ == Qt::NoButton || !mouse->buttons().testFlag(dragButton_)) {
+            // No drag without its button held: the release may have gone elsewhere.
+            dragButton_ = Qt::NoButton;
+            dragPending_ = false;
+            SetCursorShape(InSizingZone(at) ? Qt::SizeHorCursor : Qt::OpenHandCursor);
+            return true;
+        }
+        // The move starts once the pointer has left the press's spot, so a plain click never
+        // moves the window.
+        if (dragPending_ &&
+            (global - dragStart_).manhattanLength() < QApplication::startDragDistance()) {
+            return true;
+        }
+        dragPending_ = false;
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            // Only the compositor may move a window there; it ends the move on the release.
+            dragButton_ = Qt::NoButton;
+            windowHandle()->startSystemMove();
+            return true;
+        }
+        // The window follows the pointer itself, with the grabbed spot under it, for every
+        // button: the window manager's move follows the left button only, and starting it
+        // late leaves the window trailing the pointer by the drag threshold.
+        move(dragOrigin_ + (global - dragStart_));
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (mouse->button() == dragButton_) {
+            dragButton_ = Qt::NoButton;
+            dragPending_ = false;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+void TForm_rechner::SetWindowAlpha(QWidget& window, int alpha) {
+    window.setWindowOpacity(alpha / 255.0);
+}
+
+void TForm_rechner::appeventsActivate() {
+    SetWindowAlpha(*this, 255);
+    SetWindowAlpha(Form_PListe.Window(), 255);
+}
+
+void TForm_rechner::appeventsDeactivate() {
+    if (UseTransparency) {
+        SetWindowAlpha(*this, TransparencyAlpha);
+        SetWindowAlpha(Form_PListe.Window(), TransparencyAlpha);
+    }
+}
+
+void TForm_rechner::FormActivate() {
+    raise();
+    Edit1->setFocus();
+}
+
+void TForm_rechner::Timer2Timer() {
+    // While another program is active, other always-on-top windows must not cover the strip.
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive) {
+        return;
+    }
+    if (!isVisible()) {
+        show();
+    }
+    raise();
+#ifdef ZC_HAVE_XCB
+    // Nothing else makes an idle program send its requests: without this the raise would
+    // wait for the next event the X server sends us.
+    if (xcb_connection_t* connection = X11Connection()) {
+        xcb_flush(connection);
+    }
+#endif
+}
+
+void TForm_rechner::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    HandlePositionChanged();
+}
+
+void TForm_rechner::HandlePositionChanged() {
+    if (!SettingsLoaded || !btn_Persitent->Down() || !Form_PListe.Window().isVisible()) {
+        return;
+    }
+    PlaceLogWindow();
+}
+
+void TForm_rechner::PlaceLogWindow() {
+    // The log window lies below the strip, or above it where the screen ends too soon; it
+    // is as wide as the strip.
+    const int frameWidth = Form_PListe.Window().frameGeometry().width() - Form_PListe.Window().width();
+    Form_PListe.Window().resize(width() - frameWidth, Form_PListe.Window().height());
+    const int logHeight = Form_PListe.Window().frameGeometry().height();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen != nullptr ? screen->geometry().height() : 0;
+    const int below = y() + height() + 2;
+    Form_PListe.Window().move(x(), screenHeight < below + logHeight ? y() - logHeight - 2 : below);
+}
+
+void TForm_rechner::btn_PersitentClick() {
+    if (Form_PListe.Window().isVisible()) {
+        btn_Persitent->SetDown(false);
+        Form_PListe.Window().hide();
+        return;
+    }
+    PlaceLogWindow();
+    Form_PListe.ShowNotSavedCaption();
+    Form_PListe.Window().show();
+}
+
+void TForm_rechner::btn_infoClick() {
+    TInfoPreferences preferences{UseTransparency,       TransparencyAlpha, ShowInTaskbar,
+                                 CopyResultToClipboard, CopyWithFormula,   NoSelectAfterCalc,
+                                 PadDecimalsWithZeros};
+    ShowInfoWindow(this, preferences, [this](TColor colour) {
+        // The new frame shows as the window is shown again. Under X11 the strip stays mapped:
+        // unmapping and mapping it at once races with the window manager, which may then
+        // forget that the strip stays on top.
+        SetColor(colour);
+        FormShow();
+    });
+    UseTransparency = preferences.UseTransparency;
+    TransparencyAlpha = preferences.TransparencyAlpha;
+    ShowInTaskbar = preferences.ShowInTaskbar;
+    CopyResultToClipboard = preferences.CopyResultToClipboard;
+    CopyWithFormula = preferences.CopyWithFormula;
+    NoSelectAfterCalc = preferences.NoSelectAfterCalc;
+    PadDecimalsWithZeros = preferences.PadDecimalsWithZeros;
+    Recalculate();
+}
+
+void TForm_rechner::btn_QIXClick() {
+    const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kSiblingFile));
+    if (QFileInfo(path).isFile()) {
+        const QString position = QStringLiteral("%1|%2").arg(x()).arg(y() + height() + 4);
+        QProcess::startDetached(path, {position});
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Programm nicht gefunden..."),
+                    QStringLiteral("Das Programm \"Quixwerk\" (qix.exe) wurde\nim Programmpfad "
+                                   "von zephcalc nicht gefunden.\n(") +
+                        folder +
+                        QStringLiteral(")\n\nBitte kopieren Sie die Datei \"qix.exe\" dort "
+                                       "hinein um diese\nAnwendung von hier aus starten zu "
+                                       "können."),
+                    QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+void TForm_rechner::closeEvent(QCloseEvent* event) {
+    CloseModalDialogs();
+    SaveAtClose();
+    Timer2->stop();
+    event->accept();
+    // The log window does not keep the program alive once the strip is closed.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TForm_rechner::SaveAtClose() {
+    // However many ways the end arrives by (the close, a signal, the session's end, the end
+    // of the display), the files are written once.
+    if (savedAtClose_) {
+        return;
+    }
+    savedAtClose_ = true;
+    // Both files are attempted, each failure is reported, and the program ends anyway.
+    const std::vector<AnsiString> lines = Form_PListe.LogLines();
+    bool logKept = true;
+    if (!lines.empty()) {
+        const std::string folder = GetStorageFolder(sfLists);
+        logKept = ReportingSaveFailure([&] { SaveSessionLog(folder, LocalNow(), lines); });
+    }
+    // Until the session log is on the disk, the journal is what keeps the day's calculations:
+    // the next start makes it the session log.
+    if (logKept && journal_ != nullptr) {
+        journal_->Discard();
+    }
+    // Before they were loaded, the settings are the window's creation state, not the user's.
+    if (SettingsLoaded) {
+        ReportingSaveFailure([this] { SaveSettings(); });
+    }
+}
+
+void TForm_rechner::SetRecoveryJournal(TRecoveryJournal* journal) {
+    journal_ = journal;
+}
+
+void TForm_rechner::EndSession() {
+    unattended_ = true;
+    CloseModalDialogs();
+    close();
+    // Also leaves the event loops of dialogs that are still unwinding.
+    QCoreApplication::exit(0);
+}
+
+void TForm_rechner::SaveUnattended() {
+    unattended_ = true;
+    SaveAtClose();
+}
+
+void TForm_rechner::CommitSessionData() {
+    // The session may go on after this, so the session log is not written yet: the journal,
+    // now on the disk, becomes it if the program is ended without a word.
+    const bool wasUnattended = std::exchange(unattended_, true);
+    if (journal_ != nullptr) {
+        journal_->Flush();
+    }
+    ReportingSaveFailure([this] { SaveSettings(); });
+    unattended_ = wasUnattended;
+}
+
+void TForm_rechner::CloseModalDialogs() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == this || !window->isVisible() || !window->isModal()) {
+            continue;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(window)) {
+            dialog->reject();
+        } else {
+            window->close();
+        }
+    }
+}
+
+bool TForm_rechner::ReportingSaveFailure(const std::function<void()>& save) {
+    try {
+        save();
+        return true;
+    } catch (const EStorageError& error) {
+        const QString path = QString::fromStdString(error.Path());
+        QString text = QStringLiteral("Die Datei\n%1\nkonnte nicht gespeichert werden%2")
+                           .arg(path, QString::fromStdString(error.ReasonSuffix()));
+        // A failed save leaves an earlier file as it was; a new file (a session log) had none.
+        if (QFileInfo(path).isFile()) {
+            text += QStringLiteral("\n\nDie bisherige Datei bleibt unverändert.");
+        }
+        if (unattended_) {
+            // Nobody is there to confirm a box: the report goes where the session keeps its
+            // programs' output.
+            std::fprintf(stderr, "zephcalc: %s\n",
+                         qPrintable(text.replace(QStringLiteral("\n\n"), QStringLiteral(" "))
+                                        .replace(QLatin1Char('\n'), QLatin1Char(' '))));
+            std::fflush(stderr);
+            return false;
+        }
+        QMessageBox box(QMessageBox::Critical, ToQString(ApplicationTitle), text, QMessageBox::Ok);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        // The user may want the path elsewhere; Qt copies a message box's text with ctrl+c
+        // only on Windows, so the text itself can be selected and copied.
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        box.exec();
+        return false;
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The main window on a first start, for the window tests: no settings in a private data
+// folder, so it opens with its first-start values (big window, font size 12, 14 decimals,
+// clipboard with formula).
+#include "controls/SpezialSpin.h"
+#include "controls/ZULSimpleComboBox.h"
+#include "windows/perslist/Form_PListe.h"
+#include "windows/rechner/Form_rechner.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dataHome.isValid());
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+        Open();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void Open() {
+        log = std::make_unique<TForm_PListe>();
+        form = std::make_unique<TForm_rechner>(*log);
+        form->show();
+    }
+
+    // Closes the window as the user does (saving the session log and the settings) and
+    // starts it again on the same folders.
+    void Reopen() {
+        form->close();
+        form.reset();
+        log.reset();
+        Open();
+    }
+
+    void TearDown() override {
+        // The close writes files; the folder goes away with the fixture.
+        form->hide();
+        form.reset();
+        log.reset();
+        // A close asks the application to quit once the event loop runs again; in the program
+        // that is the loop the close came from, here it would be a later test's dialog.
+        QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
+    }
+
+    void Type(const QString& keys) { QTest::keyClicks(form->Edit1, keys); }
+    void Press(Qt::Key key) { QTest::keyClick(form->Edit1, key); }
+    QString Text() const { return form->Edit1->currentText(); }
+    QString Selected() const { return form->Edit1->lineEdit()->selectedText(); }
+    int Caret() const { return form->Edit1->lineEdit()->cursorPosition(); }
+    void SetText(const QString& text) {
+        form->Edit1->setEditText(text);
+        form->Edit1->lineEdit()->setCursorPosition(text.size());
+    }
+    void Calculate(const QString& text) {
+        SetText(text);
+        Press(Qt::Key_Return);
+    }
+
+    QTemporaryDir dataHome;
+    std::unique_ptr<TForm_PListe> log;
+    std::unique_ptr<TForm_rechner> form;
+};
