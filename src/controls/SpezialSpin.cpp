@@ -118,59 +118,59 @@ void TSpezialSpin::SetEditorEnabled(bool value) {
 void TSpezialSpin::SetTextCenter(bool value) {
     textCenter_ = value;
     editor_->setAlignment((value ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-    repaint();
+    update();
 }
 
 void TSpezialSpin::SetColor(TColor value) {
     color_ = value;
     parentColor_ = false;
-    repaint();
+    update();
 }
 
 void TSpezialSpin::SetParentColor(bool value) {
     parentColor_ = value;
-    repaint();
+    update();
 }
 
 void TSpezialSpin::SetBorderWidth(int value) {
     borderWidth_ = std::clamp(value, 0, 2);
     DoLayout();
-    repaint();
+    update();
 }
 
 void TSpezialSpin::SetBorderColWidth1(TColor value) {
     borderColWidth1_ = value;
-    repaint();
+    update();
 }
 
 void TSpezialSpin::SetArrowSize(int value) {
     arrowSize_ = std::clamp(value, 6, 72);
-    repaint();
+    update();
 }
 
 void TSpezialSpin::SetArrowColor(TColor value) {
     arrowColor_ = value;
-    repaint();
+    update();
 }
 
 void TSpezialSpin::SetTextBefore(const QString& value) {
     textBefore_ = value;
     MeasureTexts();
     DoLayout();
-    repaint();
+    update();
 }
 
 void TSpezialSpin::SetTextAfter(const QString& value) {
     textAfter_ = value;
     MeasureTexts();
     DoLayout();
-    repaint();
+    update();
 }
 
 void TSpezialSpin::SetTextSpacing(int value) {
     textSpacing_ = value;
     DoLayout();
-    repaint();
+    update();
 }
 
 void TSpezialSpin::SetEditorColor(TColor value) {
@@ -189,13 +189,13 @@ void TSpezialSpin::SetTausenderZeichen(bool value) {
 void TSpezialSpin::SetTextBeforeSubScriptcCount(int value) {
     if (subScriptCount_ != value) {
         subScriptCount_ = value;
-        repaint();
+        update();
     }
 }
 
 void TSpezialSpin::SetFontColor(TColor value) {
     fontColor_ = value;
-    repaint();
+    update();
 }
 
 void TSpezialSpin::FormatStep() {
@@ -320,7 +320,7 @@ void TSpezialSpin::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     upPressed_ = upRect_.contains(pos);
     downPressed_ = downRect_.contains(pos);
-    repaint();
+    update();
     // Held: the steps come from the event loop, each one step larger than the one before, until
     // the release or whatever keeps the release away ends the hold.
     repeatTimer_->start(FirstStepDelay);
@@ -362,7 +362,7 @@ void TSpezialSpin::EndHold() {
     downPressed_ = false;
     delayTimer_->stop();
     repeatIncrement_ = 0;
-    repaint();
+    update();
     if (OnDelayedChange) {
         OnDelayedChange(this);
     }
@@ -383,7 +383,7 @@ bool TSpezialSpin::event(QEvent* event) {
 void TSpezialSpin::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     DoLayout();
-    repaint();
+    update();
 }
 
 void TSpezialSpin::changeEvent(QEvent* event) {
@@ -392,11 +392,11 @@ void TSpezialSpin::changeEvent(QEvent* event) {
         editor_->setFont(font());
         MeasureTexts();
         DoLayout();
-        repaint();
+        update();
     } else if (event->type() == QEvent::EnabledChange) {
-        repaint();
+        update();
         editor_->setEnabled(isEnabled());
-        editor_->repaint();
+        editor_->update();
     }
 }
 

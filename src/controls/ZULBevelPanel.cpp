@@ -11,43 +11,43 @@ TZULBevelPanel::TZULBevelPanel(QWidget* parent) : QWidget(parent) {
 
 void TZULBevelPanel::SetInnerBorders(TBPBorders value) {
     innerBorders_ = value;
-    repaint();
+    update();
 }
 
 void TZULBevelPanel::SetInnerPenStyle(TPenStyle value) {
     innerPenStyle_ = value;
-    repaint();
+    update();
 }
 
 void TZULBevelPanel::SetInnerBorderColor(TColor value) {
     innerBorderColor_ = value;
-    repaint();
+    update();
 }
 
 void TZULBevelPanel::SetOuterBorders(TBPBorders value) {
     outerBorders_ = value;
-    repaint();
+    update();
 }
 
 void TZULBevelPanel::SetOuterPenStyle(TPenStyle value) {
     outerPenStyle_ = value;
-    repaint();
+    update();
 }
 
 void TZULBevelPanel::SetBorderColor(TColor value) {
     borderColor_ = value;
-    repaint();
+    update();
 }
 
 void TZULBevelPanel::SetColor(TColor value) {
     color_ = value;
-    repaint();
+    update();
 }
 
 void TZULBevelPanel::SetBorderWidth(int value) {
     borderWidth_ = std::max(value, 0);
     setContentsMargins(borderWidth_, borderWidth_, borderWidth_, borderWidth_);
-    repaint();
+    update();
 }
 
 void TZULBevelPanel::paintEvent(QPaintEvent*) {

@@ -114,19 +114,11 @@ void TZULButton::SetShowBackgroundColor(bool value) {
 void TZULButton::SetFontColor(TColor value) {
     Assign(fontColor_, value);
 }
-
 void TZULButton::SetColorDownBackGround(TColor value) {
-    if (colorDownBackGround_ != value) {
-        colorDownBackGround_ = value;
-        repaint();
-    }
+    Assign(colorDownBackGround_, value);
 }
-
 void TZULButton::SetColorButtonDownText(TColor value) {
-    if (colorButtonDownText_ != value) {
-        colorButtonDownText_ = value;
-        repaint();
-    }
+    Assign(colorButtonDownText_, value);
 }
 
 void TZULButton::SetShowAllwaysColor(bool value) {
@@ -264,7 +256,7 @@ void TZULButton::Click() {
     if (popupMenu_) {
         popupMenu_->setProperty("PopupComponent", QVariant::fromValue<QObject*>(this));
         popupMenu_->popup(QCursor::pos());
-        repaint();
+        update();
         return;
     }
     if (buttontyp_ == typ_normal) {
@@ -311,15 +303,13 @@ void TZULButton::GroupUpdate() {
         }
     }
     for (TZULButton* b : siblings) {
-        b->repaint();
+        b->update();
     }
 }
 
 void TZULButton::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        repaint();
-    } else if (event->type() == QEvent::EnabledChange) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::EnabledChange) {
         update();
     }
 }

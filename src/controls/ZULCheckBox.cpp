@@ -48,7 +48,7 @@ TZULCheckBox::TZULCheckBox(QWidget* parent) : QWidget(parent) {
 void TZULCheckBox::SetCaption(const AnsiString& value) {
     if (value != caption_) {
         caption_ = value;
-        repaint();
+        update();
     }
 }
 
@@ -56,46 +56,46 @@ void TZULCheckBox::SetChecked(bool value) {
     if (value != checked_) {
         checked_ = value;
         GroupUpdate();
-        repaint();
+        update();
     }
 }
 
 void TZULCheckBox::SetRightHand(bool value) {
     if (value != rightHand_) {
         rightHand_ = value;
-        repaint();
+        update();
     }
 }
 
 void TZULCheckBox::SetHookColor(TColor value) {
     if (value != hookColor_) {
         hookColor_ = value;
-        repaint();
+        update();
     }
 }
 
 void TZULCheckBox::SetLook3D(bool value) {
     if (value != look3D_) {
         look3D_ = value;
-        repaint();
+        update();
     }
 }
 
 void TZULCheckBox::SetStyle(TCheckBoxStyle value) {
     if (value != style_) {
         style_ = value;
-        repaint();
+        update();
     }
 }
 
 void TZULCheckBox::SetBackgroundOpak(bool value) {
     backgroundOpak_ = value;
-    repaint();
+    update();
 }
 
 void TZULCheckBox::SetBackgroundColor(TColor value) {
     backgroundColor_ = value;
-    repaint();
+    update();
 }
 
 void TZULCheckBox::SetGroupIndex(int value) {
@@ -105,20 +105,20 @@ void TZULCheckBox::SetGroupIndex(int value) {
 
 void TZULCheckBox::SetYKorrekturText(int value) {
     yKorrekturText_ = value;
-    repaint();
+    update();
 }
 
 void TZULCheckBox::SetAutoBoldRadioButton(bool value) {
     if (value != autoBold_) {
         autoBold_ = value;
         GroupUpdate();
-        repaint();
+        update();
     }
 }
 
 void TZULCheckBox::SetFontColor(TColor value) {
     fontColor_ = value;
-    repaint();
+    update();
 }
 
 void TZULCheckBox::GroupUpdate() {
@@ -139,7 +139,7 @@ void TZULCheckBox::GroupUpdate() {
         } else if (autoBold_) {
             setFont(WithStyle(font(), true));
         }
-        box->repaint();
+        box->update();
     }
 }
 
@@ -193,7 +193,7 @@ void TZULCheckBox::paintEvent(QPaintEvent*) {
 void TZULCheckBox::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     pressed_ = true;
-    repaint();
+    update();
 }
 
 void TZULCheckBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -210,7 +210,7 @@ void TZULCheckBox::mouseReleaseEvent(QMouseEvent* event) {
         checked_ = true;
         GroupUpdate();
     }
-    repaint();
+    update();
     if (OnChange) {
         OnChange(this);
     }
@@ -234,6 +234,6 @@ void TZULCheckBox::leaveEvent(QEvent* event) {
 void TZULCheckBox::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::EnabledChange) {
-        repaint();
+        update();
     }
 }

@@ -20,7 +20,7 @@ void TZULHSlider::StorePosition(int value) {
     if (showValueHint_) {
         setToolTip(ValueHintText());
     }
-    repaint();
+    update();
 }
 
 void TZULHSlider::SetPosition(int value) {
@@ -39,28 +39,28 @@ void TZULHSlider::SetPositionSilent(int value) {
 void TZULHSlider::SetMaxValue(int value) {
     maxValue_ = std::max(value, 1);
     position_ = std::min(position_, maxValue_);
-    repaint();
+    update();
 }
 
 void TZULHSlider::SetShowValueLine(bool value) {
     showValueLine_ = value;
-    repaint();
+    update();
 }
 
 void TZULHSlider::SetValueLineAt(int value) {
     valueLineAt_ = value;
-    repaint();
+    update();
 }
 
 void TZULHSlider::SetButton(const QImage& value) {
     button_ = value;
     PrepareGreyButton();
-    repaint();
+    update();
 }
 
 void TZULHSlider::SetButtonMiniSized(bool value) {
     buttonMiniSized_ = value;
-    repaint();
+    update();
 }
 
 void TZULHSlider::SetOrientation(TTrackBarOrientation value) {
@@ -70,27 +70,27 @@ void TZULHSlider::SetOrientation(TTrackBarOrientation value) {
 
 void TZULHSlider::SetHighlightColor(TColor value) {
     highlightColor_ = value;
-    repaint();
+    update();
 }
 
 void TZULHSlider::SetBorderColor(TColor value) {
     borderColor_ = value;
-    repaint();
+    update();
 }
 
 void TZULHSlider::SetButtonColor(TColor value) {
     buttonColor_ = value;
-    repaint();
+    update();
 }
 
 void TZULHSlider::SetBackgroundColor(TColor value) {
     backgroundColor_ = value;
-    repaint();
+    update();
 }
 
 void TZULHSlider::SetFlatStyle(bool value) {
     flatStyle_ = value;
-    repaint();
+    update();
 }
 
 QString TZULHSlider::ValueHintText() const {
@@ -169,7 +169,7 @@ void TZULHSlider::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     position_ = PositionAt(event->position().toPoint());
-    repaint();
+    update();
     if (showValueHint_) {
         setToolTip(ValueHintText());
         QToolTip::showText(event->globalPosition().toPoint(), toolTip(), this);
@@ -182,7 +182,7 @@ void TZULHSlider::mouseMoveEvent(QMouseEvent* event) {
 void TZULHSlider::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     dragging_ = false;
-    repaint();
+    update();
     if (OnChange) {
         OnChange(this);
     }

@@ -35,27 +35,27 @@ void TZULLabel::SetLabelTyp(TLtype value) {
     } else if (IsEffectType()) {
         CaptionUpdate(caption_);
     }
-    repaint();
+    update();
 }
 
 void TZULLabel::SetLabelLayout(TLayout value) {
     layout_ = value;
-    repaint();
+    update();
 }
 
 void TZULLabel::SetLabelBevel(TBevelFrame value) {
     bevel_ = value;
-    repaint();
+    update();
 }
 
 void TZULLabel::SetShowEllipses(bool value) {
     showEllipses_ = value;
-    repaint();
+    update();
 }
 
 void TZULLabel::SetBorders(TBorders value) {
     borders_ = value;
-    repaint();
+    update();
 }
 
 void TZULLabel::SetColor(TColor value) {
@@ -63,12 +63,12 @@ void TZULLabel::SetColor(TColor value) {
         return;
     }
     color_ = value;
-    repaint();
+    update();
 }
 
 void TZULLabel::SetColorHoover(TColor value) {
     colorHoover_ = value;
-    repaint();
+    update();
 }
 
 void TZULLabel::SetColorGlow(TColor value) {
@@ -79,17 +79,17 @@ void TZULLabel::SetColorGlow(TColor value) {
 
 void TZULLabel::SetColorSingleBorder(TColor value) {
     colorSingleBorder_ = value;
-    repaint();
+    update();
 }
 
 void TZULLabel::SetColorEllipsesLine(TColor value) {
     colorEllipsesLine_ = value;
-    repaint();
+    update();
 }
 
 void TZULLabel::SetColorBorder(TColor value) {
     colorBorder_ = value;
-    repaint();
+    update();
 }
 
 void TZULLabel::SetCaption(const AnsiString& value) {
@@ -102,17 +102,17 @@ void TZULLabel::SetCaptionVisible(bool value) {
     if (value && IsEffectType() && effect_.isNull()) {
         BuildEffectPicture();
     }
-    repaint();
+    update();
 }
 
 void TZULLabel::SetCaptionMarginTop(int value) {
     captionMarginTop_ = value;
-    repaint();
+    update();
 }
 
 void TZULLabel::SetNoChooseCaption(const AnsiString& value) {
     noChooseCaption_ = value;
-    repaint();
+    update();
 }
 
 void TZULLabel::SetFont(const QFont& value) {
@@ -130,17 +130,17 @@ void TZULLabel::SetGlyph(const QImage& value) {
     if (autoWidth_) {
         ApplyAutoWidth();
     }
-    repaint();
+    update();
 }
 
 void TZULLabel::SetShowDesigntimeFrame(bool value) {
     showDesigntimeFrame_ = value;
-    repaint();
+    update();
 }
 
 void TZULLabel::SetDesigntimeFrameColor(TColor value) {
     designtimeFrameColor_ = value;
-    repaint();
+    update();
 }
 
 void TZULLabel::SetAutoWidth(bool value) {
@@ -167,7 +167,7 @@ void TZULLabel::CaptionUpdate(const AnsiString& value) {
     if (autoWidth_) {
         ApplyAutoWidth();
     }
-    repaint();
+    update();
     const bool visible = parentWidget() != nullptr ? isVisibleTo(parentWidget()) : isVisible();
     if (OnChange && visible) {
         OnChange(this);
@@ -222,7 +222,7 @@ void TZULLabel::enterEvent(QEnterEvent* event) {
     if (isEnabled()) {
         SetAppCursor(labelTyp_ == lthyperlink);
         hover_ = true;
-        repaint();
+        update();
     }
     if (OnMouseEnter) {
         OnMouseEnter(this);
@@ -234,7 +234,7 @@ void TZULLabel::leaveEvent(QEvent* event) {
     if (isEnabled()) {
         SetAppCursor(false);
         hover_ = false;
-        repaint();
+        update();
     }
     if (OnMouseLeave) {
         OnMouseLeave(this);

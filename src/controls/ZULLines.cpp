@@ -18,7 +18,7 @@ TZULLines::TZULLines(QWidget* parent) : QWidget(parent) {
 void TZULLines::SetLinFarbe(TColor value) {
     if (value != linFarbe_) {
         linFarbe_ = value;
-        repaint();
+        update();
     }
 }
 
@@ -26,21 +26,21 @@ void TZULLines::SetLinDicke(int value) {
     value = std::max(value, 1);
     if (value != linDicke_) {
         linDicke_ = value;
-        repaint();
+        update();
     }
 }
 
 void TZULLines::SetLinStyle(TPenStyle value) {
     if (value != linStyle_) {
         linStyle_ = value;
-        repaint();
+        update();
     }
 }
 
 void TZULLines::SetLinien(ZULLinTSet value) {
     if (!(value == linien_)) {
         linien_ = value;
-        repaint();
+        update();
     }
 }
 
@@ -50,13 +50,13 @@ void TZULLines::SetRundeEcken(ZULRoundCSet value) {
         value = {trc_TopLeft, trc_TopRight, trc_BottomLeft, trc_BottomRight, trc_AllCorners};
     }
     rundeEcken_ = value;
-    repaint();
+    update();
 }
 
 void TZULLines::SetEckRadius(int value) {
     // Clamped to the size at the time of the write.
     eckRadius_ = std::min({std::max(value, 0), height() / 2, width() / 2});
-    repaint();
+    update();
 }
 
 void TZULLines::mouseReleaseEvent(QMouseEvent* event) {

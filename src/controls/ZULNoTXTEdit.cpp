@@ -13,12 +13,12 @@ TZULNoTXTEdit::TZULNoTXTEdit(QWidget* parent) : QLineEdit(parent) {
 
 void TZULNoTXTEdit::SetNoTextCaption(const QString& value) {
     noTextCaption_ = value;
-    repaint();
+    update();
 }
 
 void TZULNoTXTEdit::SetNotextYOffset(int value) {
     notextYOffset_ = value;
-    repaint();
+    update();
 }
 
 void TZULNoTXTEdit::SetTextAlign(TNE_TextAlign value) {

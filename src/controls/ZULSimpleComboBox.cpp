@@ -106,12 +106,12 @@ TZULSimpleComboBox::TZULSimpleComboBox(QWidget* parent) : QComboBox(parent) {
 
 void TZULSimpleComboBox::SetFrameColor(TColor value) {
     frameColor_ = value;
-    repaint();
+    update();
 }
 
 void TZULSimpleComboBox::SetNoItemText(const QString& value) {
     noItemText_ = value;
-    repaint();
+    update();
 }
 
 void TZULSimpleComboBox::SetStyle(TComboBoxStyle value) {

@@ -38,17 +38,17 @@ TZULSimpleShape::TZULSimpleShape(QWidget* parent) : QWidget(parent), menu_(new Q
 
 void TZULSimpleShape::SetBackgroundColor(TColor value) {
     backgroundColor_ = value;
-    repaint();
+    update();
 }
 
 void TZULSimpleShape::SetBorderColor(TColor value) {
     borderColor_ = value;
-    repaint();
+    update();
 }
 
 void TZULSimpleShape::SetBorders(TSS_Borders value) {
     borders_ = value;
-    repaint();
+    update();
 }
 
 void TZULSimpleShape::paintEvent(QPaintEvent*) {
