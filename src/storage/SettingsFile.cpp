@@ -3,36 +3,8 @@
 #include "ValueCodec.h"
 
 #include <type_traits>
-#include <variant>
 
 namespace {
-
-// One value of the file after the identification: the field it comes from and goes to.
-using TSettingsField = std::variant<std::int32_t TSettingsValues::*, bool TSettingsValues::*,
-                                    TColor TSettingsValues::*, Extended TSettingsValues::*,
-                                    AnsiString TSettingsValues::*>;
-
-constexpr TSettingsField kFields[] = {
-    &TSettingsValues::Left,
-    &TSettingsValues::Top,
-    &TSettingsValues::Width,
-    &TSettingsValues::Height,
-    &TSettingsValues::BigWindow,
-    &TSettingsValues::Color,
-    &TSettingsValues::UseTransparency,
-    &TSettingsValues::InputFontSize,
-    &TSettingsValues::DecimalPlaces,
-    &TSettingsValues::ShowInTaskbar,
-    &TSettingsValues::PercentRate,
-    &TSettingsValues::PercentPanel,
-    &TSettingsValues::CopyResultToClipboard,
-    &TSettingsValues::NoSelectAfterCalc,
-    &TSettingsValues::CopyWithFormula,
-    &TSettingsValues::FixedValue,
-    &TSettingsValues::FixedValueOperation,
-    &TSettingsValues::PadDecimalsWithZeros,
-};
-static_assert(std::size(kFields) + 1 == kSettingsValueCount);
 
 void WriteField(TValueWriter& writer, const TSettingsValues& values, const TSettingsField& field) {
     std::visit(
@@ -84,7 +56,7 @@ bool ReadField(TValueReader& reader, TSettingsValues& values, const TSettingsFie
 std::string EncodeSettings(const TSettingsValues& values) {
     TValueWriter writer;
     writer.WriteString(kSettingsIdentification);
-    for (const TSettingsField& field : kFields) {
+    for (const TSettingsField& field : kSettingsFields) {
         WriteField(writer, values, field);
     }
     return writer.Bytes();
@@ -97,7 +69,7 @@ TSettingsRead ReadSettings(std::istream& in) {
         return result;
     }
     result.ValuesRead = 1;
-    for (const TSettingsField& field : kFields) {
+    for (const TSettingsField& field : kSettingsFields) {
         if (!ReadField(reader, result.Values, field)) {
             break;
         }

@@ -8,20 +8,26 @@
 
 #include <cstdint>
 #include <istream>
+#include <iterator>
 #include <string>
+#include <variant>
 
 inline constexpr char kSettingsFileName[] = "prg.def";
 inline constexpr char kSettingsIdentification[] = "ZephCalc-V1.96_by_ZUL_https://zephcalc.example";
 inline constexpr int kSettingsValueCount = 19;
+// The frame colour of a first start: red 255, green 69, blue 0.
+inline constexpr TColor kDefaultFrameColour = 0x0045FF;
 
-// What the main window keeps from one run to the next, in the order of the file.
+// What the main window keeps from one run to the next, in the order of the file. The
+// initial values are those of a first start, where they are not worked out from the screen.
 struct TSettingsValues {
     std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Width = 0;
+    std::int32_t Top = 32;
+    std::int32_t Width = 265; // raised to the window's minimum width
     std::int32_t Height = 0;
     bool BigWindow = true;
-    TColor Color = 0x0045FF; // the frame colour; system colours are stored as negative numbers
+    TColor Color =
+        kDefaultFrameColour; // the frame colour; system colours are stored as negative numbers
     bool UseTransparency = true;
     std::int32_t InputFontSize = 12;
     std::int32_t DecimalPlaces = 14;
@@ -37,6 +43,43 @@ struct TSettingsValues {
 
     bool operator==(const TSettingsValues&) const = default;
 };
+
+// One value of the file after the identification: the field it comes from and goes to.
+using TSettingsField = std::variant<std::int32_t TSettingsValues::*, bool TSettingsValues::*,
+                                    TColor TSettingsValues::*, Extended TSettingsValues::*,
+                                    AnsiString TSettingsValues::*>;
+
+inline constexpr TSettingsField kSettingsFields[] = {
+    &TSettingsValues::Left,
+    &TSettingsValues::Top,
+    &TSettingsValues::Width,
+    &TSettingsValues::Height,
+    &TSettingsValues::BigWindow,
+    &TSettingsValues::Color,
+    &TSettingsValues::UseTransparency,
+    &TSettingsValues::InputFontSize,
+    &TSettingsValues::DecimalPlaces,
+    &TSettingsValues::ShowInTaskbar,
+    &TSettingsValues::PercentRate,
+    &TSettingsValues::PercentPanel,
+    &TSettingsValues::CopyResultToClipboard,
+    &TSettingsValues::NoSelectAfterCalc,
+    &TSettingsValues::CopyWithFormula,
+    &TSettingsValues::FixedValue,
+    &TSettingsValues::FixedValueOperation,
+    &TSettingsValues::PadDecimalsWithZeros,
+};
+static_assert(std::size(kSettingsFields) + 1 == kSettingsValueCount);
+
+// The number of a value in the file, counted from 1 with the identification.
+constexpr int SettingsValueNumber(TSettingsField field) {
+    for (std::size_t i = 0; i < std::size(kSettingsFields); ++i) {
+        if (kSettingsFields[i] == field) {
+            return static_cast<int>(i) + 2;
+        }
+    }
+    return 0;
+}
 
 // The complete file: the identification first, then the values.
 std::string EncodeSettings(const TSettingsValues& values);

@@ -4,55 +4,28 @@
 
 namespace {
 
-// File order of the values, counted from 1 with the identification; a value is in the
-// state once ValuesRead reaches its number.
-enum TSettingsValueNumber : int {
-    svBigWindow = 6,
-    svColor = 7,
-    svUseTransparency = 8,
-    svInputFontSize = 9,
-    svDecimalPlaces = 10,
-    svShowInTaskbar = 11,
-    svPercentRate = 12,
-    svPercentPanel = 13,
-    svCopyResult = 14,
-    svNoSelect = 15,
-    svCopyWithFormula = 16,
-    svFixedValue = 17,
-    svFixedValueOperation = 18,
-    svPadDecimals = 19,
-};
+bool IsBound(const TSettingsField& field) {
+    return field == TSettingsField(&TSettingsValues::Left) ||
+           field == TSettingsField(&TSettingsValues::Top) ||
+           field == TSettingsField(&TSettingsValues::Width) ||
+           field == TSettingsField(&TSettingsValues::Height);
+}
 
 void TakeReadValues(TSettingsValues& state, const TSettingsRead& file, const TWindowFacts& facts) {
     const TSettingsValues& read = file.Values;
-    const int count = file.ValuesRead;
-    if (count >= svBigWindow) {
-        state.BigWindow = read.BigWindow;
+    // A value is in the state once reading got to its number.
+    for (const TSettingsField& field : kSettingsFields) {
+        if (SettingsValueNumber(field) <= file.ValuesRead && !IsBound(field)) {
+            std::visit([&](auto member) { state.*member = read.*member; }, field);
+        }
     }
-    if (count >= svColor) {
-        state.Color = read.Color;
+    // The bounds are taken once the frame colour is read.
+    if (file.ValuesRead >= SettingsValueNumber(&TSettingsValues::Color)) {
         state.Left = ScreenWidthGuard(read.Left, read.Width, facts.ScreenWidth);
         state.Top = read.Top;
         state.Width = std::max(read.Width, facts.MinWindowWidth);
         state.Height = read.Height;
     }
-    const auto take = [&](int number, auto member) {
-        if (count >= number) {
-            state.*member = read.*member;
-        }
-    };
-    take(svUseTransparency, &TSettingsValues::UseTransparency);
-    take(svInputFontSize, &TSettingsValues::InputFontSize);
-    take(svDecimalPlaces, &TSettingsValues::DecimalPlaces);
-    take(svShowInTaskbar, &TSettingsValues::ShowInTaskbar);
-    take(svPercentRate, &TSettingsValues::PercentRate);
-    take(svPercentPanel, &TSettingsValues::PercentPanel);
-    take(svCopyResult, &TSettingsValues::CopyResultToClipboard);
-    take(svNoSelect, &TSettingsValues::NoSelectAfterCalc);
-    take(svCopyWithFormula, &TSettingsValues::CopyWithFormula);
-    take(svFixedValue, &TSettingsValues::FixedValue);
-    take(svFixedValueOperation, &TSettingsValues::FixedValueOperation);
-    take(svPadDecimals, &TSettingsValues::PadDecimalsWithZeros);
 }
 
 } // namespace
@@ -68,20 +41,21 @@ std::int32_t ScreenWidthGuard(std::int32_t left, std::int32_t width, int screenW
 }
 
 void ApplySettingsDefaults(TSettingsValues& state, const TWindowFacts& facts) {
-    state.BigWindow = true;
-    state.InputFontSize = 12;
-    state.Color = 0x0045FF;
+    const TSettingsValues first;
+    state.BigWindow = first.BigWindow;
+    state.InputFontSize = first.InputFontSize;
+    state.Color = first.Color;
     state.Left = static_cast<std::int32_t>(std::int64_t{facts.ScreenWidth} - state.Width - 32);
-    state.Top = 32;
-    state.Width = std::max(265, facts.MinWindowWidth);
+    state.Top = first.Top;
+    state.Width = std::max(first.Width, facts.MinWindowWidth);
     state.Height = facts.InputLineHeight;
-    state.DecimalPlaces = 14;
-    state.ShowInTaskbar = false;
-    state.PercentRate = 19;
-    state.PercentPanel = false;
-    state.CopyResultToClipboard = true;
-    state.NoSelectAfterCalc = false;
-    state.CopyWithFormula = true;
+    state.DecimalPlaces = first.DecimalPlaces;
+    state.ShowInTaskbar = first.ShowInTaskbar;
+    state.PercentRate = first.PercentRate;
+    state.PercentPanel = first.PercentPanel;
+    state.CopyResultToClipboard = first.CopyResultToClipboard;
+    state.NoSelectAfterCalc = first.NoSelectAfterCalc;
+    state.CopyWithFormula = first.CopyWithFormula;
 }
 
 TSettingsValues ResolveLoadedSettings(const TSettingsValues& before,

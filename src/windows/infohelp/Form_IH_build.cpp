@@ -15,6 +15,9 @@
 
 namespace {
 
+// Red 255, green 179, blue 0.
+constexpr TColor kAmber = 46079;
+
 QFont TahomaPixels(int pixels) {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(pixels);
@@ -38,7 +41,7 @@ TZULButton* MakeButton(QWidget* parent, const QString& caption, const QRect& pla
     button->SetColorEdgeLight(clGray);
     button->SetColorEdgeShadow(clBlack);
     button->SetColorHighlightText(clBlue);
-    button->SetColorSpezialFrame(TColor{46079});
+    button->SetColorSpezialFrame(kAmber);
     button->SetSpezialFrame(true);
     button->SetColorBackground(clBtnFace);
     button->SetShowAllwaysSimpleBorder(true);

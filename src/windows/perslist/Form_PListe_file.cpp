@@ -1,9 +1,9 @@
 // The log window's file side: opening a saved log and showing the lists folder.
 #include "controls/ZULButton.h"
-#include "windows/perslist/Form_PListe.h"
 #include "storage/CalculationLogFile.h"
 #include "storage/StorageFiles.h"
 #include "storage/StorageFolders.h"
+#include "windows/perslist/Form_PListe.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -8,8 +8,9 @@
 #include "base/AnsiString.h"
 #include "base/Colors.h"
 #include "base/Extended.h"
-#include "engine/ZULEval.h"
 #include "core/CalcText.h"
+#include "engine/ZULEval.h"
+#include "storage/SettingsFile.h"
 
 #include <QImage>
 #include <QPoint>
@@ -111,6 +112,7 @@ public:
     EvalResult LastResult;
     AnsiString MemoryText;
     bool BigWindow = true;
+    // The size the window is created with; loading the settings gives the real one.
     int InputFontSize = 8;
     bool UseTransparency = true;
     int TransparencyAlpha = 150;
@@ -281,7 +283,7 @@ private:
     TRecoveryJournal* journal_ = nullptr;
     bool savedAtClose_ = false;
     bool unattended_ = false;
-    TColor color_ = 0x0045FF;
+    TColor color_ = kDefaultFrameColour;
     // The drag of the window: the button that holds it (none while no drag runs), where it
     // was pressed on the screen and where the window was then; pending until the pointer
     // has passed the drag threshold.

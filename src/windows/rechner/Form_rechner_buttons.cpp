@@ -2,8 +2,8 @@
 #include "base/qt/QtBase.h"
 #include "controls/ZULButton.h"
 #include "controls/ZULSimpleComboBox.h"
-#include "windows/rechner/Form_rechner.h"
 #include "core/InputEdits.h"
+#include "windows/rechner/Form_rechner.h"
 
 #include <QInputDialog>
 #include <QLineEdit>

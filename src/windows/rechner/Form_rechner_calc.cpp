@@ -4,12 +4,12 @@
 #include "controls/SpezialSpin.h"
 #include "controls/ZULLabel.h"
 #include "controls/ZULSimpleComboBox.h"
-#include "windows/common/LogWindow.h"
-#include "windows/rechner/Form_rechner.h"
 #include "core/ApplicationTitle.h"
 #include "core/HandleResult.h"
 #include "core/Panels.h"
 #include "storage/RecoveryJournal.h"
+#include "windows/common/LogWindow.h"
+#include "windows/rechner/Form_rechner.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,8 +4,8 @@
 #include "controls/ZULCanvas.h"
 #include "controls/ZULLabel.h"
 #include "controls/ZULSimpleComboBox.h"
-#include "windows/rechner/Form_rechner.h"
 #include "core/History.h"
+#include "windows/rechner/Form_rechner.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -17,6 +17,7 @@
 
 namespace {
 
+// Red 235, green 243, blue 253.
 constexpr TColor kHistoryRowSelected = 16643051;
 
 } // namespace

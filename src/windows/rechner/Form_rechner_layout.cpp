@@ -6,10 +6,11 @@
 #include "controls/ZULButton.h"
 #include "controls/ZULLines.h"
 #include "controls/ZULSimpleComboBox.h"
-#include "windows/common/LogWindow.h"
-#include "windows/rechner/Form_rechner.h"
-#include "windows/common/WindowPictures.h"
 #include "core/NumberFormat.h"
+#include "windows/common/LogWindow.h"
+#include "windows/common/WindowPictures.h"
+#include "windows/rechner/Form_rechner.h"
+#include "windows/rechner/Form_rechner_design.h"
 
 #include <QAbstractItemView>
 #include <QAbstractNativeEventFilter>
@@ -23,7 +24,9 @@
 
 namespace {
 
-constexpr int kBorder = 3;
+using rechner_design::Hint;
+using rechner_design::kBorder;
+
 constexpr int kMinimumWidth = 484;
 // The client width the coordinates of the controls were laid out for.
 constexpr int kDesignClientWidth = 477;
@@ -31,10 +34,6 @@ constexpr int kRowTag = 100;
 constexpr int kLineTag = 101;
 constexpr int kPanelTag = 200;
 constexpr int kHintTime = 5000;
-
-QString Hint(const char* text) {
-    return QString::fromUtf8(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
 
 QImage Glyph(const char* name) {
     return QImage(QStringLiteral(":/rechner/%1.png").arg(QLatin1String(name)));
@@ -330,7 +329,7 @@ void TForm_rechner::FormShow(bool restored) {
         button->SetSimpleAnimation(false);
         button->SetShowAllwaysSimpleBorder(false);
         button->SetSpezialFrame(false);
-        button->SetColorHighlightText(0xFF0000);
+        button->SetColorHighlightText(clBlue);
     }
     // The window manager keeps the states of a window it restores.
     if (!ShowInTaskbar && !restored) {

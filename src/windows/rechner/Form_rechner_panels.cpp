@@ -10,9 +10,10 @@
 #include "controls/ZULNoTXTEdit.h"
 #include "controls/ZULSimpleComboBox.h"
 #include "controls/ZULSimpleShape.h"
-#include "windows/rechner/Form_rechner.h"
 #include "core/ApplicationTitle.h"
 #include "core/Panels.h"
+#include "windows/rechner/Form_rechner.h"
+#include "windows/rechner/Form_rechner_design.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -22,12 +23,11 @@
 
 namespace {
 
+using rechner_design::Hint;
+
+// Red 191, green 216, blue 255.
 constexpr TColor kFixedRowSelected = 16767167;
 const char* const kCopyHint = "in die Zwischenablage\r\nkopieren";
-
-QString Hint(const char* text) {
-    return QString::fromUtf8(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
 
 QLabel* NewText(QWidget* parent, const char* text, const QRect& place, Qt::Alignment align) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -182,7 +182,7 @@ void TForm_rechner::combo_FWReopDrawItem(int index, const QRect& rect, unsigned 
     if ((state & odComboBoxEdit) != 0) {
         text = index >= 0 && index < 4 ? ToQString(faces[index]) : QString();
         font.setBold(true);
-        colour = 0xFF0000;
+        colour = clBlue;
         canvas.fillRect(rect, Qt::white);
     } else {
         text = combo_FWReop->itemText(index);

@@ -5,11 +5,11 @@
 #include "controls/ZULButton.h"
 #include "controls/ZULNoTXTEdit.h"
 #include "controls/ZULSimpleComboBox.h"
-#include "windows/rechner/Form_rechner.h"
 #include "core/ApplicationTitle.h"
 #include "storage/SettingsLoad.h"
 #include "storage/SettingsStore.h"
 #include "storage/StorageFolders.h"
+#include "windows/rechner/Form_rechner.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

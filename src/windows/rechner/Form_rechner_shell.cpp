@@ -4,15 +4,16 @@
 #include "base/qt/QtBase.h"
 #include "controls/ZULButton.h"
 #include "controls/ZULSimpleComboBox.h"
-#include "windows/common/InfoWindow.h"
-#include "windows/common/LogWindow.h"
-#include "windows/rechner/Form_rechner.h"
 #include "core/ApplicationTitle.h"
 #include "storage/CalculationLogFile.h"
 #include "storage/RecoveryJournal.h"
 #include "storage/SessionLogName.h"
 #include "storage/StorageFiles.h"
 #include "storage/StorageFolders.h"
+#include "windows/common/InfoWindow.h"
+#include "windows/common/LogWindow.h"
+#include "windows/rechner/Form_rechner.h"
+#include "windows/rechner/Form_rechner_design.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,7 +35,7 @@
 
 namespace {
 
-constexpr int kBorder = 3;
+using rechner_design::kBorder;
 
 #ifdef Q_OS_WIN
 const char* const kSiblingFile = "qix.exe";
@@ -311,7 +312,8 @@ void TForm_rechner::HandlePositionChanged() {
 void TForm_rechner::PlaceLogWindow() {
     // The log window lies below the strip, or above it where the screen ends too soon; it
     // is as wide as the strip.
-    const int frameWidth = Form_PListe.Window().frameGeometry().width() - Form_PListe.Window().width();
+    const int frameWidth =
+        Form_PListe.Window().frameGeometry().width() - Form_PListe.Window().width();
     Form_PListe.Window().resize(width() - frameWidth, Form_PListe.Window().height());
     const int logHeight = Form_PListe.Window().frameGeometry().height();
     const QScreen* screen = QGuiApplication::primaryScreen();
