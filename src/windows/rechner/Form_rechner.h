@@ -9,6 +9,7 @@
 #include "base/Colors.h"
 #include "base/Extended.h"
 #include "core/CalcText.h"
+#include "core/StripLayout.h"
 #include "engine/ZULEval.h"
 #include "storage/SettingsFile.h"
 
@@ -127,8 +128,12 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor value);
 
-    // Layout and size modes (Form_rechner_layout.cpp).
+    // Layout and size modes (Form_rechner_layout.cpp). btn_MaxMinClick is the size button:
+    // it switches between the big and the small window.
     void btn_MaxMinClick();
+    TStripMode Mode() const;
+    // Puts the window into the mode and lays it out for the input line's height.
+    void SetMode(TStripMode mode);
     int ComputeWindowHeight();
     void btn_fontbiggerClick();
     void btn_fontsmallerClick();
@@ -237,8 +242,6 @@ private:
     void AnchorRightControls();
     void PlaceErrorPanel();
     void ApplyInputFont();
-    // Flips btn_MaxMin's caption so that the next mode switch keeps the current mode.
-    void PrepareRelayout();
     void ApplyFontSizeChange();
 
     void InstallKeyFilters();

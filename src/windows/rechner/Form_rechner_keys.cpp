@@ -217,26 +217,15 @@ void TForm_rechner::Edit1KeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers 
         break;
     case Qt::Key_F10:
     case Qt::Key_F11:
+        // Closes the big window, or opens it with the percent (F11) or fixed-value panel (F10).
         if (BigWindow) {
-            btn_Festwert->SetDown(false);
-            btn_Percent->SetDown(false);
-            btn_MaxMinClick();
+            SetMode({false, TStripPanel::None});
         } else {
-            btn_MaxMinClick();
-            const bool fixedValue = Key == Qt::Key_F10;
-            btn_Percent->SetDown(!fixedValue);
-            btn_Festwert->SetDown(fixedValue);
-            if (fixedValue) {
-                btn_FestwertClick();
-            } else {
-                btn_PercentClick();
-            }
+            SetMode({true, Key == Qt::Key_F10 ? TStripPanel::FixedValue : TStripPanel::Percent});
         }
         break;
     case Qt::Key_F12:
-        btn_Festwert->SetDown(false);
-        btn_Percent->SetDown(false);
-        btn_MaxMinClick();
+        SetMode({!BigWindow, TStripPanel::None});
         break;
     default:
         break;

@@ -7,6 +7,7 @@
 #include "controls/ZULLines.h"
 #include "controls/ZULSimpleComboBox.h"
 #include "core/NumberFormat.h"
+#include "core/StripLayout.h"
 #include "windows/common/LogWindow.h"
 #include "windows/common/WindowPictures.h"
 #include "windows/rechner/Form_rechner.h"
@@ -361,50 +362,50 @@ void TForm_rechner::AnchorRightControls() {
     }
 }
 
+TStripMode TForm_rechner::Mode() const {
+    const TStripPanel panel = btn_Percent->Down()    ? TStripPanel::Percent
+                              : btn_Festwert->Down() ? TStripPanel::FixedValue
+                                                     : TStripPanel::None;
+    return {BigWindow, panel};
+}
+
 int TForm_rechner::ComputeWindowHeight() {
-    int h = 2 * kBorder + Edit1->height() + 2;
-    if (BigWindow) {
-        h += btn_1durchX->height() + 4;
-    }
-    if (btn_Percent->Down()) {
-        h += 55;
-    }
-    panel_Prozente->setVisible(btn_Percent->Down());
-    if (btn_Festwert->Down()) {
-        h += 32;
-    }
-    Panel_Festwerte->setVisible(btn_Festwert->Down());
-    return h;
+    const TStripLayout layout = StripLayoutFor(Mode(), Edit1->y(), Edit1->height());
+    panel_Prozente->setVisible(layout.PercentPanel);
+    Panel_Festwerte->setVisible(layout.FixedValuePanel);
+    return layout.Height;
 }
 
 void TForm_rechner::btn_MaxMinClick() {
+    SetMode(SwitchedSize(Mode()));
+}
+
+void TForm_rechner::SetMode(TStripMode wanted) {
+    const TStripMode mode = Shown(wanted);
+    BigWindow = mode.Big;
+    btn_Percent->SetDown(mode.Panel == TStripPanel::Percent);
+    btn_Festwert->SetDown(mode.Panel == TStripPanel::FixedValue);
+    // The size button's caption still tells what its next click makes: "1" the big window,
+    // "0" the small one.
+    btn_MaxMin->SetCaption(BigWindow ? QStringLiteral("0") : QStringLiteral("1"));
+    btn_MaxMin->SetGlyph(BigWindow ? BMPSmall->Bitmap() : BMPBig->Bitmap());
+
     const int inputHeight = Edit1->height();
     btn_close->move(btn_close->x(), (inputHeight - btn_close->height()) / 2 + 1);
     btn_MaxMin->move(btn_MaxMin->x(), btn_close->y());
     btn_info->move(btn_info->x(), btn_close->y());
     spin_nachkomma->resize(spin_nachkomma->width(), inputHeight);
-
-    const QString caption = btn_MaxMin->Caption();
-    if (caption.startsWith(QLatin1Char('0'))) {
-        btn_Percent->SetDown(false);
-        btn_MaxMin->SetCaption(QStringLiteral("1"));
-        BigWindow = false;
-    } else if (caption.startsWith(QLatin1Char('1'))) {
-        btn_MaxMin->SetCaption(QStringLiteral("0"));
-        BigWindow = true;
-    }
-    btn_MaxMin->SetGlyph(BigWindow ? BMPSmall->Bitmap() : BMPBig->Bitmap());
     setFixedHeight(ComputeWindowHeight());
 
     btn_fontbigger->setGeometry(btn_fontbigger->x(), Edit1->y(), btn_fontbigger->width(),
                                 inputHeight / 2);
     btn_fontsmaller->setGeometry(btn_fontsmaller->x(), inputHeight / 2, btn_fontsmaller->width(),
                                  inputHeight / 2);
-    const int below = Edit1->y() + inputHeight;
+    const TStripLayout layout = StripLayoutFor(mode, Edit1->y(), inputHeight);
     for (const auto& [control, tag] : tagged_) {
-        const int top = tag == kRowTag    ? below + 2
-                        : tag == kLineTag ? below + 4
-                                          : below + btn_tangens->height() + 5;
+        const int top = tag == kRowTag    ? layout.ButtonRowTop
+                        : tag == kLineTag ? layout.LineTop
+                                          : layout.PanelTop;
         control->move(control->x(), top);
     }
     update();
@@ -413,23 +414,16 @@ void TForm_rechner::btn_MaxMinClick() {
     }
 }
 
-void TForm_rechner::PrepareRelayout() {
-    btn_MaxMin->SetCaption(btn_MaxMin->Caption() == QLatin1String("0") ? QStringLiteral("1")
-                                                                       : QStringLiteral("0"));
-}
-
 // The two panels exclude each other; the window keeps its mode and shows the panel whose
 // button is down.
 void TForm_rechner::btn_PercentClick() {
     btn_Festwert->SetDown(false);
-    PrepareRelayout();
-    btn_MaxMinClick();
+    SetMode(Mode());
 }
 
 void TForm_rechner::btn_FestwertClick() {
     btn_Percent->SetDown(false);
-    PrepareRelayout();
-    btn_MaxMinClick();
+    SetMode(Mode());
 }
 
 void TForm_rechner::ApplyInputFont() {
@@ -456,7 +450,6 @@ void TForm_rechner::btn_fontsmallerClick() {
 
 void TForm_rechner::ApplyFontSizeChange() {
     ApplyInputFont();
-    PrepareRelayout();
     Recalculate();
-    btn_MaxMinClick();
+    SetMode(Mode());
 }

@@ -40,7 +40,6 @@ TSettingsValues TForm_rechner::CurrentSettings() {
 
 void TForm_rechner::ApplySettings(const TSettingsValues& values) {
     BigWindow = values.BigWindow;
-    btn_MaxMin->SetCaption(values.BigWindow ? QStringLiteral("1") : QStringLiteral("0"));
     SetColor(values.Color);
     setGeometry(values.Left, values.Top, values.Width, values.Height);
     UseTransparency = values.UseTransparency;
@@ -81,7 +80,7 @@ void TForm_rechner::LoadSettings() {
     }
     Edit1->setCurrentIndex(-1);
     ApplyInputFont();
-    btn_MaxMinClick();
+    SetMode(Mode());
     for (const EStorageError& failure : failures) {
         ReportReadFailure(failure);
     }
