@@ -30,14 +30,15 @@ double ResidentMiB() {
 void MeasureClose() {
     TForm_PListe log;
     TForm_rechner form(log);
+    TForm_rechnerControls& ui = TForm_rechnerTestAccess::Controls(form);
     form.show();
     QStringList items;
     for (int i = 0; i < 100000; ++i) {
         items << QStringLiteral("%1+%1").arg(i)
               << QStringLiteral("= %1,00000000000000 [Genauigkeit: 14 Stellen]").arg(2 * i);
     }
-    form.Edit1->addItems(items);
-    form.Edit1->setCurrentIndex(-1);
+    ui.Edit1->addItems(items);
+    ui.Edit1->setCurrentIndex(-1);
     for (int i = 0; i < 50000; ++i) {
         log.InsertLogLine(
             ToAnsi(QStringLiteral("%1+%1 = %2,00000000000000 [Genauigkeit: 14 Stellen]")
@@ -55,9 +56,10 @@ void MeasureMemory() {
     const double before = ResidentMiB();
     TForm_PListe log;
     TForm_rechner form(log);
+    TForm_rechnerControls& ui = TForm_rechnerTestAccess::Controls(form);
     form.show();
     for (int i = 0; i < 100000; ++i) {
-        form.Edit1->setEditText(QStringLiteral("%1+%1*3").arg(i));
+        ui.Edit1->setEditText(QStringLiteral("%1+%1*3").arg(i));
         form.EnterCalculation();
     }
     std::printf("memory after 100 000 calculations: %.1f MiB resident (%.1f MiB before)\n",

@@ -3,10 +3,10 @@
 // slowest of the runs in milliseconds for several history lengths, as the program runs (every
 // log line also going to the recovery journal) and, for comparison, without the journal.
 #include "controls/ZULSimpleComboBox.h"
-#include "windows/perslist/Form_PListe.h"
-#include "windows/rechner/Form_rechner.h"
 #include "storage/RecoveryJournal.h"
 #include "storage/SessionLogName.h"
+#include "windows/perslist/Form_PListe.h"
+#include "windows/rechner/Form_rechner.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,6 +33,7 @@ struct TTimes {
 TTimes Measure(int calculations, TRecoveryJournal* journal) {
     TForm_PListe log;
     TForm_rechner form(log);
+    TForm_rechnerControls& ui = TForm_rechnerTestAccess::Controls(form);
     form.SetRecoveryJournal(journal);
     form.show();
     QStringList items;
@@ -40,18 +41,18 @@ TTimes Measure(int calculations, TRecoveryJournal* journal) {
         items << QStringLiteral("%1+%1").arg(i)
               << QStringLiteral("= %1,00000000000000 [Genauigkeit: 14 Stellen]").arg(2 * i);
     }
-    form.Edit1->addItems(items);
-    form.Edit1->setCurrentIndex(-1);
+    ui.Edit1->addItems(items);
+    ui.Edit1->setCurrentIndex(-1);
     std::vector<double> times;
     for (int run = 0; run < kRuns; ++run) {
-        form.Edit1->setEditText(QStringLiteral("2+3*4"));
+        ui.Edit1->setEditText(QStringLiteral("2+3*4"));
         QElapsedTimer timer;
         timer.start();
-        QTest::keyClick(form.Edit1, Qt::Key_Return);
+        QTest::keyClick(ui.Edit1, Qt::Key_Return);
         form.repaint();
         times.push_back(Milliseconds(timer));
     }
-    if (form.Edit1->count() != 2 * (calculations + kRuns)) {
+    if (ui.Edit1->count() != 2 * (calculations + kRuns)) {
         // A figure for an Enter that calculated nothing would be worthless.
         std::fprintf(stderr, "Enter did not add its calculations to the history\n");
         std::exit(1);

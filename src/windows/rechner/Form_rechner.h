@@ -44,17 +44,15 @@ struct HandleResultOutcome;
 struct TSettingsValues;
 class EStorageError;
 
-class TForm_rechner : public QWidget {
-    Q_OBJECT
+class TForm_rechnerTestAccess;
 
-public:
-    // The log window lives as long as the program and is only shown and hidden from here.
-    explicit TForm_rechner(TLogWindow& logWindow, QWidget* parent = nullptr);
-    ~TForm_rechner() override;
-
+// The main window's controls, by their design names. The window keeps them to itself (a
+// private base); tests and benchmarks reach them through TForm_rechnerTestAccess.
+struct TForm_rechnerControls {
     // The area inside the 3-pixel frame; every control sits on it at its client coordinates.
     QWidget* Client = nullptr;
 
+    // The first row: the input line with the history, the decimals and the window buttons.
     TZULSimpleComboBox* Edit1 = nullptr;
     TSpezialSpin* spin_nachkomma = nullptr;
     TZULButton* btn_info = nullptr;
@@ -63,6 +61,7 @@ public:
     TZULButton* btn_MaxMin = nullptr;
     TZULButton* btn_close = nullptr;
     QLabel* Panel_Error = nullptr;
+    // The button row of the big window and its separator lines.
     TZULButton* btn_square = nullptr;
     TZULButton* btn_xy = nullptr;
     TZULButton* btn_wurzel = nullptr;
@@ -84,6 +83,7 @@ public:
     TZULLines* ZULLines3 = nullptr;
     TZULLines* ZULLines4 = nullptr;
     TZULLines* ZULLines5 = nullptr;
+    // The two panels below the button row.
     TZULBevelPanel* panel_Prozente = nullptr;
     TZULBevelPanel* Panel_Festwerte = nullptr;
     // The percent panel.
@@ -103,12 +103,16 @@ public:
     TZULNoTXTEdit* edit_FesterWert = nullptr;
     QLabel* Label4 = nullptr;
     TZULLabel* lbl_FWPlusMinus = nullptr;
+    // The size button's two pictures, the timers and the engine.
     TZULBMPMerker* BMPSmall = nullptr;
     TZULBMPMerker* BMPBig = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
     TZULEval ZULEval1;
+};
 
+// The main window's state fields, by their design names; kept like the controls.
+struct TForm_rechnerState {
     AnsiString StoredExpression;
     EvalResult LastResult;
     AnsiString MemoryText;
@@ -123,6 +127,16 @@ public:
     bool NoSelectAfterCalc = false;
     bool PadDecimalsWithZeros = true;
     bool SettingsLoaded = false;
+};
+
+class TForm_rechner : public QWidget, private TForm_rechnerControls, private TForm_rechnerState {
+    Q_OBJECT
+    friend class TForm_rechnerTestAccess;
+
+public:
+    // The log window lives as long as the program and is only shown and hidden from here.
+    explicit TForm_rechner(TLogWindow& logWindow, QWidget* parent = nullptr);
+    ~TForm_rechner() override;
 
     // The frame colour painted around the client area.
     TColor Color() const { return color_; }
@@ -309,4 +323,11 @@ private:
     std::unique_ptr<QAbstractNativeEventFilter> caretKeyFilter_;
     QImage band_;
     QImage grip_;
+};
+
+// The window's controls and state for the window tests and the benchmarks.
+class TForm_rechnerTestAccess {
+public:
+    static TForm_rechnerControls& Controls(TForm_rechner& form) { return form; }
+    static TForm_rechnerState& State(TForm_rechner& form) { return form; }
 };

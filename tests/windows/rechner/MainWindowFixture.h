@@ -27,6 +27,8 @@ protected:
     void Open() {
         log = std::make_unique<TForm_PListe>();
         form = std::make_unique<TForm_rechner>(*log);
+        ui = &TForm_rechnerTestAccess::Controls(*form);
+        state = &TForm_rechnerTestAccess::State(*form);
         form->show();
     }
 
@@ -49,14 +51,14 @@ protected:
         QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
     }
 
-    void Type(const QString& keys) { QTest::keyClicks(form->Edit1, keys); }
-    void Press(Qt::Key key) { QTest::keyClick(form->Edit1, key); }
-    QString Text() const { return form->Edit1->currentText(); }
-    QString Selected() const { return form->Edit1->lineEdit()->selectedText(); }
-    int Caret() const { return form->Edit1->lineEdit()->cursorPosition(); }
+    void Type(const QString& keys) { QTest::keyClicks(ui->Edit1, keys); }
+    void Press(Qt::Key key) { QTest::keyClick(ui->Edit1, key); }
+    QString Text() const { return ui->Edit1->currentText(); }
+    QString Selected() const { return ui->Edit1->lineEdit()->selectedText(); }
+    int Caret() const { return ui->Edit1->lineEdit()->cursorPosition(); }
     void SetText(const QString& text) {
-        form->Edit1->setEditText(text);
-        form->Edit1->lineEdit()->setCursorPosition(text.size());
+        ui->Edit1->setEditText(text);
+        ui->Edit1->lineEdit()->setCursorPosition(text.size());
     }
     void Calculate(const QString& text) {
         SetText(text);
@@ -66,4 +68,7 @@ protected:
     QTemporaryDir dataHome;
     std::unique_ptr<TForm_PListe> log;
     std::unique_ptr<TForm_rechner> form;
+    // The window's controls and state fields.
+    TForm_rechnerControls* ui = nullptr;
+    TForm_rechnerState* state = nullptr;
 };

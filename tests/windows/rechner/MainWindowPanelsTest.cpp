@@ -67,52 +67,52 @@ TEST_F(MainWindow, PercentPanelSplitsTheAmount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
-        form->spin_przt->SetValueReal(c.rate);
-        form->cb_include->SetChecked(c.included);
-        form->spin_nachkomma->SetValue(c.decimals);
+        ui->spin_przt->SetValueReal(c.rate);
+        ui->cb_include->SetChecked(c.included);
+        ui->spin_nachkomma->SetValue(c.decimals);
         Calculate(QString::fromLatin1(c.amount));
-        EXPECT_EQ(Caption(form->lbl_przt), QString::fromLatin1(c.part));
-        EXPECT_EQ(form->lbl_Vortext->text(), QString::fromLatin1(c.lead));
-        EXPECT_EQ(Caption(form->lbl_BRNE), QString::fromLatin1(c.total));
+        EXPECT_EQ(Caption(ui->lbl_przt), QString::fromLatin1(c.part));
+        EXPECT_EQ(ui->lbl_Vortext->text(), QString::fromLatin1(c.lead));
+        EXPECT_EQ(Caption(ui->lbl_BRNE), QString::fromLatin1(c.total));
     }
 }
 
 TEST_F(MainWindow, PercentSummaryAndCopiedLabels) {
-    form->spin_nachkomma->SetValue(2);
+    ui->spin_nachkomma->SetValue(2);
     Calculate(QStringLiteral("100"));
-    form->btn_AllClipBrd->Click();
+    ui->btn_AllClipBrd->Click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("100,00 [netto]\r\n+ 19,00 [19,00%]\r\n119,00 [brutto]"));
-    form->lbl_BRNE->OnClick(form->lbl_BRNE);
+    ui->lbl_BRNE->OnClick(ui->lbl_BRNE);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("119,00"));
     // An error leaves the part at zero.
     Calculate(QStringLiteral("3a"));
-    EXPECT_EQ(Caption(form->lbl_przt), QStringLiteral("0,00"));
+    EXPECT_EQ(Caption(ui->lbl_przt), QStringLiteral("0,00"));
 }
 
 TEST_F(MainWindow, FixedValueFollowsEveryCalculation) {
-    form->spin_nachkomma->SetValue(2);
-    form->edit_FesterWert->setText(QStringLiteral("1,19"));
-    form->combo_FWReop->SetItemIndexNoClick(2);
+    ui->spin_nachkomma->SetValue(2);
+    ui->edit_FesterWert->setText(QStringLiteral("1,19"));
+    ui->combo_FWReop->SetItemIndexNoClick(2);
     Calculate(QStringLiteral("100"));
-    EXPECT_EQ(Caption(form->lbl_FWPlusMinus), QStringLiteral("119,00"));
-    form->edit_FesterWert->setText(QStringLiteral("0"));
+    EXPECT_EQ(Caption(ui->lbl_FWPlusMinus), QStringLiteral("119,00"));
+    ui->edit_FesterWert->setText(QStringLiteral("0"));
     Calculate(QStringLiteral("100"));
-    EXPECT_TRUE(Caption(form->lbl_FWPlusMinus).isEmpty());
+    EXPECT_TRUE(Caption(ui->lbl_FWPlusMinus).isEmpty());
     // Enter in the fixed value computes the input line.
-    form->edit_FesterWert->setText(QStringLiteral("2"));
+    ui->edit_FesterWert->setText(QStringLiteral("2"));
     SetText(QStringLiteral("3+4"));
-    QTest::keyClick(form->edit_FesterWert, Qt::Key_Return);
+    QTest::keyClick(ui->edit_FesterWert, Qt::Key_Return);
     EXPECT_EQ(Text(), QStringLiteral("7,00"));
-    EXPECT_EQ(Caption(form->lbl_FWPlusMinus), QStringLiteral("14,00"));
+    EXPECT_EQ(Caption(ui->lbl_FWPlusMinus), QStringLiteral("14,00"));
 }
 
 TEST_F(MainWindow, AnOverflowInThePanelsIsReportedAsAFloatingPointFault) {
-    form->spin_nachkomma->SetValue(2);
-    form->edit_FesterWert->setText(QStringLiteral("1E300"));
-    form->combo_FWReop->SetItemIndexNoClick(2);
+    ui->spin_nachkomma->SetValue(2);
+    ui->edit_FesterWert->setText(QStringLiteral("1E300"));
+    ui->combo_FWReop->SetItemIndexNoClick(2);
     Calculate(QStringLiteral("3"));
-    const QString before = Caption(form->lbl_FWPlusMinus);
+    const QString before = Caption(ui->lbl_FWPlusMinus);
     ASSERT_EQ(before, QStringLiteral("3E300"));
     TShownMessage message;
     CloseNextMessageBox(message);
@@ -120,51 +120,51 @@ TEST_F(MainWindow, AnOverflowInThePanelsIsReportedAsAFloatingPointFault) {
     EXPECT_EQ(message.title, QStringLiteral("Taschenrechner by ZUL"));
     EXPECT_EQ(message.text, QStringLiteral("Gleitkommaüberlauf."));
     // The calculation itself stands; the panel keeps what it showed.
-    EXPECT_EQ(form->Edit1->count(), 4);
-    EXPECT_EQ(Caption(form->lbl_FWPlusMinus), before);
+    EXPECT_EQ(ui->Edit1->count(), 4);
+    EXPECT_EQ(Caption(ui->lbl_FWPlusMinus), before);
 }
 
 TEST_F(MainWindow, PickedHistoryLinesGoBackIntoTheInputLine) {
-    form->spin_nachkomma->SetValue(1);
+    ui->spin_nachkomma->SetValue(1);
     Calculate(QStringLiteral("1234,5"));
     SetText(QStringLiteral("(3+4)*2"));
-    form->Edit1->setCurrentIndex(1);
+    ui->Edit1->setCurrentIndex(1);
     form->Edit1Click();
-    EXPECT_EQ(Caption(form->lbl_przt), QStringLiteral("?"));
+    EXPECT_EQ(Caption(ui->lbl_przt), QStringLiteral("?"));
     QCoreApplication::processEvents();
     EXPECT_EQ(Text(), QStringLiteral("1.234,5"));
     EXPECT_EQ(Caret(), 7);
-    EXPECT_EQ(Caption(form->lbl_przt), QStringLiteral("234,6"));
+    EXPECT_EQ(Caption(ui->lbl_przt), QStringLiteral("234,6"));
     // An expression line comes back unchanged; the labels wait for the next calculation.
-    form->Edit1->setCurrentIndex(0);
+    ui->Edit1->setCurrentIndex(0);
     form->Edit1Click();
     QCoreApplication::processEvents();
     EXPECT_EQ(Text(), QStringLiteral("1234,5"));
-    EXPECT_EQ(Caption(form->lbl_przt), QStringLiteral("?"));
+    EXPECT_EQ(Caption(ui->lbl_przt), QStringLiteral("?"));
 }
 
 TEST_F(MainWindow, SettingsAndHistoryComeBackAtTheNextStart) {
-    form->spin_nachkomma->SetValue(2);
-    form->spin_przt->SetValueReal(7.5);
-    form->edit_FesterWert->setText(QStringLiteral("12,5"));
-    form->combo_FWReop->SetItemIndexNoClick(3);
-    form->btn_Percent->Click();
+    ui->spin_nachkomma->SetValue(2);
+    ui->spin_przt->SetValueReal(7.5);
+    ui->edit_FesterWert->setText(QStringLiteral("12,5"));
+    ui->combo_FWReop->SetItemIndexNoClick(3);
+    ui->btn_Percent->Click();
     for (int i = 1; i <= 7; ++i) {
         Calculate(QStringLiteral("%1+%1").arg(i));
     }
     form->move(100, 200);
     Reopen();
     EXPECT_EQ(form->pos(), QPoint(100, 200));
-    EXPECT_EQ(form->spin_nachkomma->Value(), 2);
-    EXPECT_DOUBLE_EQ(form->spin_przt->ValueReal(), 7.5);
-    EXPECT_EQ(form->edit_FesterWert->text(), QStringLiteral("12,5"));
-    EXPECT_EQ(form->combo_FWReop->currentIndex(), 3);
-    EXPECT_TRUE(form->btn_Percent->Down());
+    EXPECT_EQ(ui->spin_nachkomma->Value(), 2);
+    EXPECT_DOUBLE_EQ(ui->spin_przt->ValueReal(), 7.5);
+    EXPECT_EQ(ui->edit_FesterWert->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(ui->combo_FWReop->currentIndex(), 3);
+    EXPECT_TRUE(ui->btn_Percent->Down());
     EXPECT_EQ(form->height(), 115);
     // The newest six calculations.
-    ASSERT_EQ(form->Edit1->count(), 12);
-    EXPECT_EQ(form->Edit1->itemText(0), QStringLiteral("7+7"));
-    EXPECT_EQ(form->Edit1->itemText(11), QStringLiteral("= 4,00 [Genauigkeit:  2 Stellen]"));
+    ASSERT_EQ(ui->Edit1->count(), 12);
+    EXPECT_EQ(ui->Edit1->itemText(0), QStringLiteral("7+7"));
+    EXPECT_EQ(ui->Edit1->itemText(11), QStringLiteral("= 4,00 [Genauigkeit:  2 Stellen]"));
     EXPECT_TRUE(Text().isEmpty());
 }
 
@@ -222,9 +222,9 @@ TEST_F(MainWindow, FailedSettingsSaveIsReportedAndTheCloseGoesOn) {
 }
 
 TEST_F(MainWindow, FrameColourShowsTheWindowAgainWithTheFirstOperation) {
-    form->combo_FWReop->SetItemIndexNoClick(2);
-    form->NoSelectAfterCalc = true;
-    form->UseTransparency = false;
+    ui->combo_FWReop->SetItemIndexNoClick(2);
+    state->NoSelectAfterCalc = true;
+    state->UseTransparency = false;
     infotest::WhenModal([](QWidget* modal) {
         auto* info = dynamic_cast<TForm_IH*>(modal);
         ASSERT_NE(info, nullptr);
@@ -237,38 +237,38 @@ TEST_F(MainWindow, FrameColourShowsTheWindowAgainWithTheFirstOperation) {
         info->btn_selColClick();
         info->btn_okClick();
     });
-    form->btn_info->Click();
+    ui->btn_info->Click();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->grab().toImage().pixel(0, 0), qRgb(0, 255, 0));
     // Showing the window again selects the first operation and keeps the preferences.
-    EXPECT_EQ(form->combo_FWReop->currentIndex(), 0);
-    EXPECT_TRUE(form->NoSelectAfterCalc);
-    EXPECT_FALSE(form->UseTransparency);
+    EXPECT_EQ(ui->combo_FWReop->currentIndex(), 0);
+    EXPECT_TRUE(state->NoSelectAfterCalc);
+    EXPECT_FALSE(state->UseTransparency);
 }
 
 TEST_F(MainWindow, AShowAfterTheStartKeepsEveryPreference) {
-    form->CopyResultToClipboard = true;
-    form->NoSelectAfterCalc = true;
-    form->UseTransparency = false;
-    form->combo_FWReop->SetItemIndexNoClick(2);
+    state->CopyResultToClipboard = true;
+    state->NoSelectAfterCalc = true;
+    state->UseTransparency = false;
+    ui->combo_FWReop->SetItemIndexNoClick(2);
     form->hide();
     form->show();
-    EXPECT_TRUE(form->CopyResultToClipboard);
-    EXPECT_TRUE(form->NoSelectAfterCalc);
-    EXPECT_FALSE(form->UseTransparency);
-    EXPECT_EQ(form->combo_FWReop->currentIndex(), 0);
+    EXPECT_TRUE(state->CopyResultToClipboard);
+    EXPECT_TRUE(state->NoSelectAfterCalc);
+    EXPECT_FALSE(state->UseTransparency);
+    EXPECT_EQ(ui->combo_FWReop->currentIndex(), 0);
 }
 
 TEST_F(MainWindow, TheRateHasNoUpperBound) {
-    form->spin_przt->SetValueReal(5e9);
-    EXPECT_EQ(form->spin_przt->ValueReal(), 5e9);
+    ui->spin_przt->SetValueReal(5e9);
+    EXPECT_EQ(ui->spin_przt->ValueReal(), 5e9);
 }
 
 TEST_F(MainWindow, FixedValuePanelControlsStandInTheirPlaces) {
-    EXPECT_EQ(form->combo_FWReop->geometry(), QRect(55, 6, 50, 20));
-    EXPECT_EQ(form->edit_FesterWert->geometry(), QRect(109, 9, 119, 16));
+    EXPECT_EQ(ui->combo_FWReop->geometry(), QRect(55, 6, 50, 20));
+    EXPECT_EQ(ui->edit_FesterWert->geometry(), QRect(109, 9, 119, 16));
     // The white box with its grey border lies around the fixed value.
-    EXPECT_EQ(form->ZULLines6->geometry(), QRect(107, 6, 123, 20));
+    EXPECT_EQ(ui->ZULLines6->geometry(), QRect(107, 6, 123, 20));
 }
 
 TEST_F(MainWindow, TheSelectedOperationRowIsPlainlyFilledWithADottedFocusFrame) {
@@ -296,7 +296,7 @@ TEST_F(MainWindow, TheSelectedOperationRowIsPlainlyFilledWithADottedFocusFrame) 
 TEST_F(MainWindow, MissingSiblingProgramIsReported) {
     TShownMessage message;
     CloseNextMessageBox(message);
-    form->btn_QIX->Click();
+    ui->btn_QIX->Click();
     EXPECT_EQ(message.title, QStringLiteral("Programm nicht gefunden..."));
     EXPECT_TRUE(
         message.text.startsWith(QStringLiteral("Das Programm \"Quixwerk\" (qix.exe) wurde\nim "

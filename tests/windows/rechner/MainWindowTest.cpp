@@ -57,17 +57,17 @@ TEST_F(MainWindow, FirstStartOpensTheBigWindowWithTheDesignLayout) {
     // Not shown on the strip, which has no title bar, but the name window lists show.
     EXPECT_EQ(form->windowHandle()->title(), QStringLiteral("ZephCalc by ZUL"));
     EXPECT_EQ(form->width(), 484);
-    EXPECT_EQ(form->Edit1->height(), 22);
+    EXPECT_EQ(ui->Edit1->height(), 22);
     EXPECT_EQ(form->height(), 60);
-    EXPECT_TRUE(form->BigWindow);
-    EXPECT_EQ(form->btn_MaxMin->Caption(), QStringLiteral("0"));
-    EXPECT_EQ(form->btn_square->y(), 25);
-    EXPECT_EQ(form->ZULLines2->y(), 27);
-    EXPECT_EQ(form->panel_Prozente->y(), 54);
-    EXPECT_EQ(form->Panel_Festwerte->y(), 54);
-    EXPECT_EQ(form->btn_close->y(), 2);
-    EXPECT_FALSE(form->btn_MR->isEnabled());
-    EXPECT_EQ(form->btn_xy->toolTip(),
+    EXPECT_TRUE(state->BigWindow);
+    EXPECT_EQ(ui->btn_MaxMin->Caption(), QStringLiteral("0"));
+    EXPECT_EQ(ui->btn_square->y(), 25);
+    EXPECT_EQ(ui->ZULLines2->y(), 27);
+    EXPECT_EQ(ui->panel_Prozente->y(), 54);
+    EXPECT_EQ(ui->Panel_Festwerte->y(), 54);
+    EXPECT_EQ(ui->btn_close->y(), 2);
+    EXPECT_FALSE(ui->btn_MR->isEnabled());
+    EXPECT_EQ(ui->btn_xy->toolTip(),
               QStringLiteral("Berechnet ggf. die Eingabe und\nund potenziert das Ergebnis ... "
                              "oder ...\nSie geben dies direkt ein über \"^\" (z.B. 12^2)"));
 }
@@ -91,41 +91,41 @@ TEST_F(MainWindow, SizeKeysSwitchModesAndPanels) {
         SCOPED_TRACE(index++);
         Press(step.key);
         EXPECT_EQ(form->height(), step.height);
-        EXPECT_EQ(form->panel_Prozente->isVisibleTo(form.get()), step.percent);
-        EXPECT_EQ(form->Panel_Festwerte->isVisibleTo(form.get()), step.fixed);
+        EXPECT_EQ(ui->panel_Prozente->isVisibleTo(form.get()), step.percent);
+        EXPECT_EQ(ui->Panel_Festwerte->isVisibleTo(form.get()), step.fixed);
     }
 }
 
 TEST_F(MainWindow, SmallWindowKeepsAnOpenFixedValuePanelDown) {
-    form->btn_Festwert->Click();
+    ui->btn_Festwert->Click();
     EXPECT_EQ(form->height(), 92);
-    form->btn_MaxMin->Click();
+    ui->btn_MaxMin->Click();
     // The button row and the panel's top two pixels stay visible.
     EXPECT_EQ(form->height(), 62);
-    EXPECT_TRUE(form->btn_Festwert->Down());
-    form->btn_MaxMin->Click();
+    EXPECT_TRUE(ui->btn_Festwert->Down());
+    ui->btn_MaxMin->Click();
     EXPECT_EQ(form->height(), 92);
 }
 
 TEST_F(MainWindow, FontButtonsStepWithinTheRangeAndRelayOut) {
     std::vector<int> sizes;
     for (int i = 0; i < 6; ++i) {
-        form->btn_fontbigger->Click();
-        sizes.push_back(form->InputFontSize);
+        ui->btn_fontbigger->Click();
+        sizes.push_back(state->InputFontSize);
     }
     EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 28, 32, 32}));
     // 32 points at 96 pixels per inch: a 43-pixel font in a 49-pixel line.
-    EXPECT_EQ(form->Edit1->height(), 49);
+    EXPECT_EQ(ui->Edit1->height(), 49);
     EXPECT_EQ(form->height(), 49 + 38);
-    EXPECT_EQ(form->btn_close->y(), (49 - 20) / 2 + 1);
-    EXPECT_TRUE(form->BigWindow);
+    EXPECT_EQ(ui->btn_close->y(), (49 - 20) / 2 + 1);
+    EXPECT_TRUE(state->BigWindow);
     for (int i = 0; i < 6; ++i) {
-        form->btn_fontsmaller->Click();
+        ui->btn_fontsmaller->Click();
     }
-    EXPECT_EQ(form->InputFontSize, 12);
+    EXPECT_EQ(state->InputFontSize, 12);
     EXPECT_EQ(form->height(), 60);
     // Without a calculation to repeat, each press reports the empty input.
-    EXPECT_EQ(form->Panel_Error->text(), QStringLiteral("Keine Eingabe vorh.!"));
+    EXPECT_EQ(ui->Panel_Error->text(), QStringLiteral("Keine Eingabe vorh.!"));
 }
 
 TEST_F(MainWindow, EnterShowsTheSelectedResultAndRecordsIt) {
@@ -134,9 +134,9 @@ TEST_F(MainWindow, EnterShowsTheSelectedResultAndRecordsIt) {
     Press(Qt::Key_Return);
     EXPECT_EQ(Text(), QStringLiteral("14,00000000000000"));
     EXPECT_EQ(Selected(), Text());
-    ASSERT_EQ(form->Edit1->count(), 2);
-    EXPECT_EQ(form->Edit1->itemText(0), QStringLiteral("2+3×4"));
-    EXPECT_EQ(form->Edit1->itemText(1),
+    ASSERT_EQ(ui->Edit1->count(), 2);
+    EXPECT_EQ(ui->Edit1->itemText(0), QStringLiteral("2+3×4"));
+    EXPECT_EQ(ui->Edit1->itemText(1),
               QStringLiteral("= 14,00000000000000 [Genauigkeit: 14 Stellen]"));
     EXPECT_EQ(log->LogLines().front(),
               AnsiString("2+3\xD7"
@@ -161,39 +161,39 @@ void HoldKey(QWidget* receiver, Qt::Key key, const QString& text, int repeats) {
 
 TEST_F(MainWindow, HeldKeyUpCommandsActOnceWhenLetGo) {
     SetText(QStringLiteral("1+1"));
-    HoldKey(form->Edit1, Qt::Key_Return, QStringLiteral("\r"), 3);
-    EXPECT_EQ(form->Edit1->count(), 2);
+    HoldKey(ui->Edit1, Qt::Key_Return, QStringLiteral("\r"), 3);
+    EXPECT_EQ(ui->Edit1->count(), 2);
     EXPECT_EQ(log->LogLines().size(), 2u); // the one calculation and the empty first line
-    HoldKey(form->edit_FesterWert, Qt::Key_Return, QStringLiteral("\r"), 3);
-    EXPECT_EQ(form->Edit1->count(), 4);
-    HoldKey(form->Edit1, Qt::Key_F11, QString(), 3);
+    HoldKey(ui->edit_FesterWert, Qt::Key_Return, QStringLiteral("\r"), 3);
+    EXPECT_EQ(ui->Edit1->count(), 4);
+    HoldKey(ui->Edit1, Qt::Key_F11, QString(), 3);
     EXPECT_EQ(form->height(), 30);
 }
 
 TEST_F(MainWindow, ErrorPanelCoversTheInputLineForASecond) {
     Calculate(QStringLiteral("3a"));
-    EXPECT_TRUE(form->Panel_Error->isVisible());
-    EXPECT_EQ(form->Panel_Error->text(), QStringLiteral("Buchstaben nicht erlaubt"));
-    EXPECT_EQ(form->Panel_Error->geometry(), form->Edit1->geometry().adjusted(2, 2, -2, -2));
+    EXPECT_TRUE(ui->Panel_Error->isVisible());
+    EXPECT_EQ(ui->Panel_Error->text(), QStringLiteral("Buchstaben nicht erlaubt"));
+    EXPECT_EQ(ui->Panel_Error->geometry(), ui->Edit1->geometry().adjusted(2, 2, -2, -2));
     EXPECT_EQ(Text(), QStringLiteral("3a"));
     EXPECT_EQ(Selected(), QStringLiteral("a"));
-    EXPECT_EQ(form->Edit1->count(), 0);
+    EXPECT_EQ(ui->Edit1->count(), 0);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 
     // A second error within the second keeps the first time-out.
     QTest::qWait(600);
     Calculate(QStringLiteral("1/0"));
-    EXPECT_EQ(form->Panel_Error->text(), QStringLiteral("Division durch 0!"));
-    EXPECT_LT(form->Timer1->remainingTime(), 500);
-    QTRY_VERIFY_WITH_TIMEOUT(!form->Panel_Error->isVisible(), 2000);
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(ui->Panel_Error->text(), QStringLiteral("Division durch 0!"));
+    EXPECT_LT(ui->Timer1->remainingTime(), 500);
+    QTRY_VERIFY_WITH_TIMEOUT(!ui->Panel_Error->isVisible(), 2000);
+    EXPECT_FALSE(ui->Timer1->isActive());
 }
 
 TEST_F(MainWindow, SuccessHidesAnErrorAtOnce) {
     Calculate(QStringLiteral("3a"));
     Calculate(QStringLiteral("3"));
-    EXPECT_FALSE(form->Panel_Error->isVisible());
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(ui->Panel_Error->isVisible());
+    EXPECT_FALSE(ui->Timer1->isActive());
 }
 
 TEST_F(MainWindow, LetterCommandsAndTypedCapitals) {
@@ -220,15 +220,15 @@ TEST_F(MainWindow, LetterCommandsAndTypedCapitals) {
         Type(c.keys);
         EXPECT_EQ(Text(), c.text);
     }
-    EXPECT_EQ(form->Edit1->itemText(1).left(11), Latin1("<Wurzel> = "));
+    EXPECT_EQ(ui->Edit1->itemText(1).left(11), Latin1("<Wurzel> = "));
 }
 
 TEST_F(MainWindow, MemoryKeepsTheFormattedResult) {
-    form->spin_nachkomma->SetValue(1);
+    ui->spin_nachkomma->SetValue(1);
     SetText(QStringLiteral("1234,5"));
     Type(QStringLiteral("m"));
-    EXPECT_EQ(form->MemoryText, AnsiString("1.234,5"));
-    EXPECT_TRUE(form->btn_MR->isEnabled());
+    EXPECT_EQ(state->MemoryText, AnsiString("1.234,5"));
+    EXPECT_TRUE(ui->btn_MR->isEnabled());
     SetText(QStringLiteral("2+"));
     Type(QStringLiteral("r"));
     EXPECT_EQ(Text(), QStringLiteral("2+1.234,5"));
@@ -236,18 +236,18 @@ TEST_F(MainWindow, MemoryKeepsTheFormattedResult) {
     // A failed M keeps the remembered value.
     SetText(QStringLiteral("3a"));
     Type(QStringLiteral("m"));
-    EXPECT_EQ(form->MemoryText, AnsiString("1.234,5"));
+    EXPECT_EQ(state->MemoryText, AnsiString("1.234,5"));
 }
 
 TEST_F(MainWindow, BracketKeyEnclosesTheSelectionOrAppendsAPair) {
     SetText(QStringLiteral("3+4*2"));
-    form->Edit1->lineEdit()->setSelection(2, 3);
+    ui->Edit1->lineEdit()->setSelection(2, 3);
     Press(Qt::Key_F8);
     EXPECT_EQ(Text(), QStringLiteral("3+(4*2)"));
     EXPECT_EQ(Caret(), 7);
     SetText(QStringLiteral("3+"));
     // The key works whichever control of the window has the focus.
-    QTest::keyClick(form->spin_nachkomma->Editor(), Qt::Key_F8);
+    QTest::keyClick(ui->spin_nachkomma->Editor(), Qt::Key_F8);
     EXPECT_EQ(Text(), QStringLiteral("3+()"));
     EXPECT_EQ(Caret(), 3);
 }
@@ -255,23 +255,23 @@ TEST_F(MainWindow, BracketKeyEnclosesTheSelectionOrAppendsAPair) {
 TEST_F(MainWindow, PageKeysChangeTheDecimalsAndRecalculateAtOnce) {
     Calculate(QStringLiteral("10/4"));
     Press(Qt::Key_PageUp);
-    EXPECT_EQ(form->spin_nachkomma->Value(), 14);
+    EXPECT_EQ(ui->spin_nachkomma->Value(), 14);
     EXPECT_EQ(Text(), QStringLiteral("2,50000000000000"));
     for (int i = 0; i < 13; ++i) {
-        QTest::keyClick(form->spin_nachkomma->Editor(), Qt::Key_PageDown);
+        QTest::keyClick(ui->spin_nachkomma->Editor(), Qt::Key_PageDown);
     }
-    EXPECT_EQ(form->spin_nachkomma->Value(), 1);
+    EXPECT_EQ(ui->spin_nachkomma->Value(), 1);
     EXPECT_EQ(Text(), QStringLiteral("2,5"));
     Press(Qt::Key_PageDown);
     Press(Qt::Key_PageDown);
-    EXPECT_EQ(form->spin_nachkomma->Value(), 0);
+    EXPECT_EQ(ui->spin_nachkomma->Value(), 0);
     // 2,5 with no decimals rounds half to even.
     EXPECT_EQ(Text(), QStringLiteral("2"));
     // Pressed in the percent rate, the keys change the decimals and leave the rate alone.
-    form->btn_Percent->Click();
-    QTest::keyClick(form->spin_przt->Editor(), Qt::Key_PageUp);
-    EXPECT_EQ(form->spin_nachkomma->Value(), 1);
-    EXPECT_DOUBLE_EQ(form->spin_przt->ValueReal(), 19);
+    ui->btn_Percent->Click();
+    QTest::keyClick(ui->spin_przt->Editor(), Qt::Key_PageUp);
+    EXPECT_EQ(ui->spin_nachkomma->Value(), 1);
+    EXPECT_DOUBLE_EQ(ui->spin_przt->ValueReal(), 19);
 }
 
 // The dead '^' key as a platform reports it that does not swallow it.
@@ -283,8 +283,8 @@ void PressCaretKey(QWidget* receiver) {
 
 TEST_F(MainWindow, CaretKeyAppendsTheCaretAndMovesTheCursorOneRight) {
     SetText(QStringLiteral("12+3"));
-    form->Edit1->lineEdit()->setCursorPosition(2);
-    PressCaretKey(form->Edit1);
+    ui->Edit1->lineEdit()->setCursorPosition(2);
+    PressCaretKey(ui->Edit1);
     EXPECT_EQ(Text(), QStringLiteral("12+3^"));
     EXPECT_EQ(Caret(), 3);
     // From any window of the program, here the log window.
@@ -313,24 +313,24 @@ void AnswerExponent(TForm_rechner& form, std::optional<QString> answer, bool& wa
 }
 
 TEST_F(MainWindow, PowerAsksForTheExponent) {
-    form->spin_nachkomma->SetValue(2);
+    ui->spin_nachkomma->SetValue(2);
     SetText(QStringLiteral("2+7"));
     bool wasDisabled = false;
     AnswerExponent(*form, QStringLiteral("2"), wasDisabled);
-    form->btn_xy->Click();
+    ui->btn_xy->Click();
     EXPECT_TRUE(wasDisabled);
     EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(Text(), QStringLiteral("81,00"));
-    EXPECT_EQ(form->Edit1->itemText(1),
+    EXPECT_EQ(ui->Edit1->itemText(1),
               QStringLiteral("< X^y  mit y: 2 > = 81,00 [Genauigkeit:  2 Stellen]"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("(2 + 7)^2 = 81,00"));
 
     // Cancelling changes nothing.
     AnswerExponent(*form, std::nullopt, wasDisabled);
-    form->btn_xy->Click();
+    ui->btn_xy->Click();
     EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(Text(), QStringLiteral("81,00"));
-    EXPECT_EQ(form->Edit1->count(), 2);
+    EXPECT_EQ(ui->Edit1->count(), 2);
 }
 
 TEST_F(MainWindow, PowerFaultLeavesTheWindowEnabledAndUnchanged) {
@@ -338,37 +338,37 @@ TEST_F(MainWindow, PowerFaultLeavesTheWindowEnabledAndUnchanged) {
     bool wasDisabled = false;
     AnswerExponent(*form, QStringLiteral("5000"), wasDisabled);
     const std::shared_ptr<QString> message = AcceptNextMessageBox(form.get());
-    form->RechenfunktionbyTag(form->btn_xy);
+    form->RechenfunktionbyTag(ui->btn_xy);
     EXPECT_EQ(*message, QStringLiteral("Gleitkommaüberlauf."));
     EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(Text(), QStringLiteral("10"));
-    EXPECT_EQ(form->Edit1->count(), 0);
+    EXPECT_EQ(ui->Edit1->count(), 0);
 }
 
 TEST_F(MainWindow, AFaultOfAFunctionButtonIsReportedAndTheButtonComesUp) {
     SetText(QStringLiteral("10^3000"));
-    const QImage atRest = form->btn_square->grab().toImage();
+    const QImage atRest = ui->btn_square->grab().toImage();
     const std::shared_ptr<QString> message = AcceptNextMessageBox(form.get());
-    QTest::mouseClick(form->btn_square, Qt::LeftButton);
+    QTest::mouseClick(ui->btn_square, Qt::LeftButton);
     EXPECT_EQ(*message, QStringLiteral("Gleitkommaüberlauf."));
-    EXPECT_EQ(form->btn_square->grab().toImage(), atRest);
+    EXPECT_EQ(ui->btn_square->grab().toImage(), atRest);
     EXPECT_EQ(Text(), QStringLiteral("10^3000"));
-    EXPECT_EQ(form->Edit1->count(), 0);
+    EXPECT_EQ(ui->Edit1->count(), 0);
 }
 
 TEST_F(MainWindow, AQuickSecondFontPressAfterAFailedRecalculationCounts) {
     // Nothing was calculated yet: the recalculation of the font change fails and shows its
     // error panel, which must lie over the input line only.
-    form->btn_fontbigger->Click();
-    ASSERT_TRUE(form->Panel_Error->isVisible());
-    EXPECT_EQ(form->Panel_Error->geometry(), form->Edit1->geometry().adjusted(2, 2, -2, -2));
-    const QPoint onButton = form->btn_fontbigger->mapTo(form.get(), QPoint(10, 4));
+    ui->btn_fontbigger->Click();
+    ASSERT_TRUE(ui->Panel_Error->isVisible());
+    EXPECT_EQ(ui->Panel_Error->geometry(), ui->Edit1->geometry().adjusted(2, 2, -2, -2));
+    const QPoint onButton = ui->btn_fontbigger->mapTo(form.get(), QPoint(10, 4));
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, onButton);
-    EXPECT_EQ(form->InputFontSize, 20);
+    EXPECT_EQ(state->InputFontSize, 20);
 }
 
 TEST_F(MainWindow, SizingZonesShowTheSizingCursor) {
-    const int width = form->Client->width();
+    const int width = ui->Client->width();
     const struct {
         int x;
         Qt::CursorShape shape;
@@ -379,10 +379,10 @@ TEST_F(MainWindow, SizingZonesShowTheSizingCursor) {
                  {width - 1, Qt::SizeHorCursor}};
     for (const auto& c : cases) {
         const QPointF at(c.x, 40);
-        QMouseEvent move(QEvent::MouseMove, at, form->Client->mapToGlobal(at), Qt::NoButton,
+        QMouseEvent move(QEvent::MouseMove, at, ui->Client->mapToGlobal(at), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(form->Client, &move);
-        EXPECT_EQ(form->Client->cursor().shape(), c.shape) << c.x;
+        QApplication::sendEvent(ui->Client, &move);
+        EXPECT_EQ(ui->Client->cursor().shape(), c.shape) << c.x;
         EXPECT_EQ(form->cursor().shape(), c.shape) << c.x;
     }
 }
@@ -391,19 +391,19 @@ TEST_F(MainWindow, WheelChangesNothing) {
     Calculate(QStringLiteral("1+1"));
     Calculate(QStringLiteral("2+2"));
     const QString before = Text();
-    QWheelEvent wheel(QPointF(5, 5), form->Edit1->mapToGlobal(QPointF(5, 5)), QPoint(),
+    QWheelEvent wheel(QPointF(5, 5), ui->Edit1->mapToGlobal(QPointF(5, 5)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(form->Edit1, &wheel);
-    QApplication::sendEvent(form->spin_nachkomma->Editor(), &wheel);
+    QApplication::sendEvent(ui->Edit1, &wheel);
+    QApplication::sendEvent(ui->spin_nachkomma->Editor(), &wheel);
     EXPECT_EQ(Text(), before);
-    EXPECT_EQ(form->spin_nachkomma->Value(), 14);
+    EXPECT_EQ(ui->spin_nachkomma->Value(), 14);
 }
 
 TEST_F(MainWindow, LogWindowOpensBelowOrAboveAndFollows) {
     const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
     log->resize(300, 200);
     form->move(50, 40);
-    form->btn_Persitent->Click();
+    ui->btn_Persitent->Click();
     ASSERT_TRUE(log->isVisible());
     EXPECT_EQ(log->windowTitle(), QStringLiteral("noch nicht gespeichert!"));
     EXPECT_EQ(log->frameGeometry().topLeft(), QPoint(50, 40 + 60 + 2));
@@ -413,13 +413,13 @@ TEST_F(MainWindow, LogWindowOpensBelowOrAboveAndFollows) {
     const int top = screenHeight - 100;
     form->move(70, top);
     EXPECT_EQ(log->frameGeometry().topLeft(), QPoint(70, top - log->frameGeometry().height() - 2));
-    form->btn_Persitent->Click();
+    ui->btn_Persitent->Click();
     EXPECT_FALSE(log->isVisible());
-    EXPECT_FALSE(form->btn_Persitent->Down());
+    EXPECT_FALSE(ui->btn_Persitent->Down());
 }
 
 TEST_F(MainWindow, FrameBandAndButtonFaceArePainted) {
-    form->btn_Percent->Click();
+    ui->btn_Percent->Click();
     const QImage picture = form->grab().toImage();
     EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 69, 0));
     EXPECT_EQ(picture.pixel(form->width() - 1, form->height() - 1), qRgb(255, 69, 0));
@@ -447,7 +447,7 @@ template <typename IsInk> std::pair<int, int> InkRows(const QImage& picture, IsI
 }
 
 TEST_F(MainWindow, EveryButtonShowsItsWholeGlyphInTheMiddle) {
-    form->btn_Percent->Click();
+    ui->btn_Percent->Click();
     for (TZULButton* button : form->findChildren<TZULButton*>()) {
         if (button->Down() || button->Glyph().isNull()) {
             continue;
@@ -474,14 +474,14 @@ TEST_F(MainWindow, SpinControlsWearTheirDesignColours) {
         QPoint at;
         QRgb rgb;
     };
-    form->btn_Percent->Click();
+    ui->btn_Percent->Click();
     const QRgb face = QColor(ToQColor(clBtnFace)).rgb();
     const Pixel pixels[] = {
-        {"decimals: white interior", form->spin_nachkomma, {2, 18}, qRgb(255, 255, 255)},
-        {"decimals: grey frame", form->spin_nachkomma, {0, 5}, qRgb(128, 128, 128)},
-        {"decimals: up button face", form->spin_nachkomma, {37, 2}, face},
-        {"rate: white interior", form->spin_przt, {2, 17}, qRgb(255, 255, 255)},
-        {"rate: down button face", form->spin_przt, {55, 14}, face},
+        {"decimals: white interior", ui->spin_nachkomma, {2, 18}, qRgb(255, 255, 255)},
+        {"decimals: grey frame", ui->spin_nachkomma, {0, 5}, qRgb(128, 128, 128)},
+        {"decimals: up button face", ui->spin_nachkomma, {37, 2}, face},
+        {"rate: white interior", ui->spin_przt, {2, 17}, qRgb(255, 255, 255)},
+        {"rate: down button face", ui->spin_przt, {55, 14}, face},
     };
     for (const Pixel& p : pixels) {
         SCOPED_TRACE(p.where);
