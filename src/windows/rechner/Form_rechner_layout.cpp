@@ -27,13 +27,13 @@ namespace {
 
 using rechner_design::Hint;
 using rechner_design::kBorder;
+using rechner_design::kLineTag;
+using rechner_design::kPanelTag;
+using rechner_design::kRowTag;
 
 constexpr int kMinimumWidth = 484;
 // The client width the coordinates of the controls were laid out for.
 constexpr int kDesignClientWidth = 477;
-constexpr int kRowTag = 100;
-constexpr int kLineTag = 101;
-constexpr int kPanelTag = 200;
 constexpr int kHintTime = 5000;
 
 QImage Glyph(const char* name) {
@@ -360,96 +360,4 @@ void TForm_rechner::AnchorRightControls() {
     for (const auto& [control, distance] : rightAnchored_) {
         control->move(clientWidth - distance, control->y());
     }
-}
-
-TStripMode TForm_rechner::Mode() const {
-    const TStripPanel panel = btn_Percent->Down()    ? TStripPanel::Percent
-                              : btn_Festwert->Down() ? TStripPanel::FixedValue
-                                                     : TStripPanel::None;
-    return {BigWindow, panel};
-}
-
-int TForm_rechner::ComputeWindowHeight() {
-    const TStripLayout layout = StripLayoutFor(Mode(), Edit1->y(), Edit1->height());
-    panel_Prozente->setVisible(layout.PercentPanel);
-    Panel_Festwerte->setVisible(layout.FixedValuePanel);
-    return layout.Height;
-}
-
-void TForm_rechner::btn_MaxMinClick() {
-    SetMode(SwitchedSize(Mode()));
-}
-
-void TForm_rechner::SetMode(TStripMode wanted) {
-    const TStripMode mode = Shown(wanted);
-    BigWindow = mode.Big;
-    btn_Percent->SetDown(mode.Panel == TStripPanel::Percent);
-    btn_Festwert->SetDown(mode.Panel == TStripPanel::FixedValue);
-    // The size button's caption still tells what its next click makes: "1" the big window,
-    // "0" the small one.
-    btn_MaxMin->SetCaption(BigWindow ? QStringLiteral("0") : QStringLiteral("1"));
-    btn_MaxMin->SetGlyph(BigWindow ? BMPSmall->Bitmap() : BMPBig->Bitmap());
-
-    const int inputHeight = Edit1->height();
-    btn_close->move(btn_close->x(), (inputHeight - btn_close->height()) / 2 + 1);
-    btn_MaxMin->move(btn_MaxMin->x(), btn_close->y());
-    btn_info->move(btn_info->x(), btn_close->y());
-    spin_nachkomma->resize(spin_nachkomma->width(), inputHeight);
-    setFixedHeight(ComputeWindowHeight());
-
-    btn_fontbigger->setGeometry(btn_fontbigger->x(), Edit1->y(), btn_fontbigger->width(),
-                                inputHeight / 2);
-    btn_fontsmaller->setGeometry(btn_fontsmaller->x(), inputHeight / 2, btn_fontsmaller->width(),
-                                 inputHeight / 2);
-    const TStripLayout layout = StripLayoutFor(mode, Edit1->y(), inputHeight);
-    for (const auto& [control, tag] : tagged_) {
-        const int top = tag == kRowTag    ? layout.ButtonRowTop
-                        : tag == kLineTag ? layout.LineTop
-                                          : layout.PanelTop;
-        control->move(control->x(), top);
-    }
-    update();
-    if (Form_PListe.Window().isVisible()) {
-        Form_PListe.Window().move(x(), y() + height() + 2);
-    }
-}
-
-// The two panels exclude each other; the window keeps its mode and shows the panel whose
-// button is down.
-void TForm_rechner::btn_PercentClick() {
-    btn_Festwert->SetDown(false);
-    SetMode(Mode());
-}
-
-void TForm_rechner::btn_FestwertClick() {
-    btn_Percent->SetDown(false);
-    SetMode(Mode());
-}
-
-void TForm_rechner::ApplyInputFont() {
-    const double dpi = screen() != nullptr ? screen()->logicalDotsPerInchY() : 96.0;
-    const int pixels = static_cast<int>(std::lround(InputFontSize * dpi / 72.0));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    Edit1->setFont(font);
-    Edit1->SetFontColor(clBlue);
-    // The line is as high as a Windows combo box of that font: three pixels above and below.
-    Edit1->setFixedHeight(pixels + 6);
-    Edit1->SetItemHeight(pixels);
-}
-
-void TForm_rechner::btn_fontbiggerClick() {
-    InputFontSize = std::min(InputFontSize + 4, 32);
-    ApplyFontSizeChange();
-}
-
-void TForm_rechner::btn_fontsmallerClick() {
-    InputFontSize = std::max(InputFontSize - 4, 12);
-    ApplyFontSizeChange();
-}
-
-void TForm_rechner::ApplyFontSizeChange() {
-    ApplyInputFont();
-    Recalculate();
-    SetMode(Mode());
 }
