@@ -28,6 +28,7 @@ class QLabel;
 class QTimer;
 class TLogWindow;
 class TRecoveryJournal;
+class TStripClient;
 class TSpezialSpin;
 class TZULBMPMerker;
 class TZULBevelPanel;
@@ -50,7 +51,7 @@ class TForm_rechnerTestAccess;
 // private base); tests and benchmarks reach them through TForm_rechnerTestAccess.
 struct TForm_rechnerControls {
     // The area inside the 3-pixel frame; every control sits on it at its client coordinates.
-    QWidget* Client = nullptr;
+    TStripClient* Client = nullptr;
 
     // The first row: the input line with the history, the decimals and the window buttons.
     TZULSimpleComboBox* Edit1 = nullptr;
@@ -291,7 +292,6 @@ private:
     // last three columns and the frame; `at` in client coordinates.
     bool InSizingZone(QPoint at) const;
     void SetCursorShape(Qt::CursorShape shape);
-    void PaintClient();
 
     TSettingsValues CurrentSettings();
     void ApplySettings(const TSettingsValues& values);
@@ -321,8 +321,6 @@ private:
     std::vector<std::pair<QWidget*, int>> tagged_;
     // Catches the caret key before the platform's input method makes it a dead key.
     std::unique_ptr<QAbstractNativeEventFilter> caretKeyFilter_;
-    QImage band_;
-    QImage grip_;
 };
 
 // The window's controls and state for the window tests and the benchmarks.

@@ -12,6 +12,7 @@
 #include "windows/common/WindowPictures.h"
 #include "windows/rechner/Form_rechner.h"
 #include "windows/rechner/Form_rechner_design.h"
+#include "windows/rechner/StripClient.h"
 
 #include <QAbstractItemView>
 #include <QAbstractNativeEventFilter>
@@ -50,7 +51,7 @@ static void InitResources() {
 
 TForm_rechner::TForm_rechner(TLogWindow& logWindow, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      Form_PListe(logWindow), band_(BackgroundBand()), grip_(GripStrip()) {
+      Form_PListe(logWindow) {
     InitResources();
     // Never shown on the strip, which has no title bar; window lists and the window manager
     // name the window by it.
@@ -113,7 +114,8 @@ void TForm_rechner::ApplySpinDesign(TSpezialSpin* spin, TColor colour) {
 }
 
 void TForm_rechner::CreateControls() {
-    Client = new QWidget(this);
+    Client = new TStripClient(this);
+    Client->BandBottom = [this] { return btn_pi->y() + btn_pi->height(); };
     Client->setGeometry(kBorder, kBorder, kDesignClientWidth, 22);
     // The cursor tells the sizing zones from the spots that move the window.
     Client->setMouseTracking(true);

@@ -14,6 +14,7 @@
 #include "windows/common/LogWindow.h"
 #include "windows/rechner/Form_rechner.h"
 #include "windows/rechner/Form_rechner_design.h"
+#include "windows/rechner/StripClient.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,21 +43,6 @@ const char* const kSiblingFile = "qix.exe";
 #else
 const char* const kSiblingFile = "qix";
 #endif
-
-// The grip strip is drawn with its silver left out.
-QImage WithoutSilver(const QImage& picture) {
-    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb silver = qRgb(192, 192, 192);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] == silver) {
-                line[x] = qRgba(0, 0, 0, 0);
-            }
-        }
-    }
-    return image;
-}
 
 } // namespace
 
@@ -136,12 +122,6 @@ bool TForm_rechner::eventFilter(QObject* watched, QEvent* event) {
         auto* widget = qobject_cast<QWidget*>(watched);
         return widget != nullptr && widget->window() == this;
     }
-    case QEvent::Paint:
-        if (watched == Client) {
-            PaintClient();
-            return true;
-        }
-        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
@@ -154,18 +134,6 @@ bool TForm_rechner::eventFilter(QObject* watched, QEvent* event) {
 void TForm_rechner::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(color_));
-}
-
-void TForm_rechner::PaintClient() {
-    if (grip_.format() != QImage::Format_ARGB32) {
-        grip_ = WithoutSilver(grip_);
-    }
-    QPainter painter(Client);
-    const int rowBottom = btn_pi->y() + btn_pi->height();
-    painter.drawImage(QRect(0, 0, Client->width(), rowBottom), band_);
-    painter.fillRect(QRect(0, rowBottom, Client->width(), Client->height() - rowBottom),
-                     ToQColor(clBtnFace));
-    painter.drawImage(0, 0, grip_);
 }
 
 void TForm_rechner::mousePressEvent(QMouseEvent* event) {
@@ -190,7 +158,7 @@ bool TForm_rechner::InSizingZone(QPoint at) const {
 
 void TForm_rechner::SetCursorShape(Qt::CursorShape shape) {
     // The frame around the client area shows the same cursor as the client's edge beside it.
-    for (QWidget* area : {static_cast<QWidget*>(this), Client}) {
+    for (QWidget* area : {static_cast<QWidget*>(this), static_cast<QWidget*>(Client)}) {
         if (area->cursor().shape() != shape) {
             area->setCursor(shape);
         }

@@ -9,6 +9,7 @@
 #include "controls/ZULNoTXTEdit.h"
 #include "controls/ZULSimpleComboBox.h"
 #include "windows/perslist/Form_PListe.h"
+#include "windows/rechner/StripClient.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,0 +1,22 @@
+#pragma once
+// The area inside the strip's coloured frame, on which every control sits: the background band
+// behind the first rows, the button face below them, and the grip at the left edge.
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class TStripClient : public QWidget {
+public:
+    explicit TStripClient(QWidget* parent);
+
+    // Where the band ends, in client coordinates: the bottom of the button row.
+    std::function<int()> BandBottom;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage band_;
+    QImage grip_;
+};
