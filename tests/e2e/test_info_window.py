@@ -4,16 +4,10 @@ preference that changes how the main window shows results, from a first start.""
 import time
 import unittest
 
+from positions import DONE_BUTTON, INFO_BUTTON, PAD_WITH_ZEROS_BOX, SINGLE_INSTANCE_BOX
 from zcdesk import DesktopTest, wait_until
 
 TITLE = "Info's, Hilfe und Einstellungen...."
-# Main window coordinates include the 3-pixel frame around the controls.
-FRAME = 3
-INFO_BUTTON = (FRAME + 394 + 10, FRAME + 1 + 10)
-# Info window client coordinates: a spot on each check box's square and on the close button.
-SINGLE_INSTANCE_BOX = (32 + 7, 371 + 10)
-PAD_WITH_ZEROS_BOX = (15 + 7, 464 + 10)
-DONE_BUTTON = (11 + 182, 498 + 13)
 
 
 class InfoWindow(DesktopTest):

@@ -18,6 +18,8 @@ or directly:
         desk.key(window, "2", "plus", "3", "Return")
         assert desk.clipboard() == "5"
 
+The spots of the windows the tests point at are in positions.py.
+
 Only the Python standard library and the command-line tools xdotool, xclip, xprop, xwd and
 setxkbmap are used.
 """
