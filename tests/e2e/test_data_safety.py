@@ -14,8 +14,7 @@ from positions import (CLOSE_BUTTON, DECIMALS_DOWN_ARROW, LOG_BUTTON, LOG_TEXT, 
                        OPEN_BUTTON, POWER_BUTTON, XSM_SHUTDOWN_BUTTON, XSM_SHUTDOWN_MENU,
                        XSM_WITH_CHECKPOINT)
 from test_main_window_files import first_start_settings
-from test_panels_and_log import LOG_TITLE
-from zcdesk import BINARY, DesktopTest, wait_until
+from zcdesk import BINARY, LOG_TITLE, DesktopTest, wait_until
 
 SETTINGS = "prg.def"
 HISTORY = "letzte Werte.txt"

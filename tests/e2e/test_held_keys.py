@@ -9,11 +9,8 @@ import time
 import unittest
 
 from positions import LOG_BUTTON, LOG_TEXT
-from zcdesk import Desktop, wait_until
+from zcdesk import CARET_KEY, LOG_TITLE, Desktop, wait_until
 
-LOG_TITLE = "noch nicht gespeichert!"
-# The key left of 1: the dead '^' key of the German layout, reached by its key code.
-CARET_KEY = "49"
 # Longer than the X server's delay before a held key starts to repeat (660 ms).
 HOLD = 1.5
 

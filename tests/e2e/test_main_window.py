@@ -4,14 +4,10 @@ import time
 import unittest
 
 from positions import FRAME_TOP_BAND, FREE_SPOT, INPUT_LINE, POWER_BUTTON
-from zcdesk import BINARY, DesktopTest, wait_until
+from zcdesk import BINARY, CARET_KEY, YELLOW, DesktopTest, wait_until
 
-YELLOW = (255, 255, 0)
 # Another program to switch to: the bare window of the start-up benchmark, built alongside.
 BARE_WINDOW = BINARY.parent / "bench_bare_window"
-# The key left of 1 by its X key code: with the German layout it is the dead '^' key, and only
-# the key code reaches it (the keysym would be typed with another key and AltGr).
-CARET_KEY = "49"
 
 
 class MainWindow(DesktopTest):

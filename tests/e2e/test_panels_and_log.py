@@ -6,9 +6,8 @@ from positions import (AMOUNT, CLOSE_BUTTON, FIXED_OPERATION, FIXED_OUTCOME, FIX
                        INPUT_ARROW, INPUT_TEXT, LOG_BUTTON, LOG_TEXT, OPEN_BUTTON, RATE_INCLUDED,
                        RATE_PART, STRIP_BUTTON, SUMMARY_BUTTON)
 from test_main_window_files import first_start_settings
-from zcdesk import SCREEN, DesktopTest, wait_until
+from zcdesk import LOG_TITLE, SCREEN, DesktopTest, wait_until
 
-LOG_TITLE = "noch nicht gespeichert!"
 NOTE = " [Genauigkeit: 14 Stellen]"
 
 

@@ -4,10 +4,9 @@ widget sees the pointer."""
 import time
 
 from positions import BELOW_THE_STRIP, INPUT_LINE, SQUARE_BUTTON
-from zcdesk import DesktopTest, wait_until
+from zcdesk import YELLOW, DesktopTest, wait_until
 
 PATTERN_GREY = (192, 192, 192)  # the darker squares of the pressed pattern
-YELLOW = (255, 255, 0)
 
 
 class PressedButton(DesktopTest):

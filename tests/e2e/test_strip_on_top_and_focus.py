@@ -9,9 +9,7 @@ import unittest
 
 from positions import (COLOUR_BUTTON, DONE_BUTTON, GREEN_CELL, INFO_BUTTON, POWER_BUTTON,
                        SIBLING_BUTTON)
-from zcdesk import BINARY, DesktopTest, wait_until
-
-INFO_TITLE = "Info's, Hilfe und Einstellungen...."
+from zcdesk import BINARY, INFO_TITLE, DesktopTest, wait_until
 
 
 class StripOnTop(DesktopTest):
