@@ -10,9 +10,11 @@ import time
 import unittest
 from pathlib import Path
 
-from test_main_window_files import CLOSE_BUTTON, first_start_settings
-from test_panels_and_log import LOG_BUTTON, LOG_TEXT, LOG_TITLE, OPEN_BUTTON
-from zcdesk import BINARY, DesktopTest, wait_until
+from positions import (CLOSE_BUTTON, DECIMALS_DOWN_ARROW, LOG_BUTTON, LOG_TEXT, MESSAGE_TEXT_Y,
+                       OPEN_BUTTON, POWER_BUTTON, XSM_SHUTDOWN_BUTTON, XSM_SHUTDOWN_MENU,
+                       XSM_WITH_CHECKPOINT)
+from test_main_window_files import first_start_settings
+from zcdesk import BINARY, LOG_TITLE, DesktopTest, wait_until
 
 SETTINGS = "prg.def"
 HISTORY = "letzte Werte.txt"
@@ -26,8 +28,6 @@ KILL_ROUNDS = 50
 # terminal sends for Ctrl+C and Ctrl+\\, what a closed terminal sends.
 TERMINATION_SIGNALS = [signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT]
 CALCULATIONS = [("1+2", "3,00000000000000"), ("5-1", "4,00000000000000")]
-# The decimals spin's down arrow.
-DECIMALS_DOWN_ARROW = (3 + 337 + 48, 3 + 1 + 16)
 
 GOOD_HISTORY = b"10/4\r\n= 2,50000000000000\r\n2*3\r\n= 6,00000000000000\r\n"
 GARBAGE = random.Random(7).randbytes(10 * 1024 * 1024)
@@ -143,7 +143,7 @@ class DataSafety(DesktopTest):
         """The text of a message box as the user copies it: the close's reports let their
         text be selected; a click into it, then the keyboard selects and copies it all."""
         self.desk.set_clipboard("")
-        self.desk.click(box, self.desk.geometry(box)[2] // 2, 20)
+        self.desk.click(box, self.desk.geometry(box)[2] // 2, MESSAGE_TEXT_Y)
         self.desk.key(box, "ctrl+a", "ctrl+c")
         return wait_until(self.desk.clipboard, what="the text of the message box")
 
@@ -212,15 +212,18 @@ class DataSafety(DesktopTest):
             what="the session manager's window")[0]
         x, y, _, _ = self.desk.geometry(int(panel))
         # Its Shutdown menu, "With Checkpoint", then the shutdown dialog's own button.
-        self.desk.run(["xdotool", "mousemove", str(x + 140), str(y + 28), "mousedown", "1"])
+        self.desk.run(["xdotool", "mousemove", str(x + XSM_SHUTDOWN_MENU[0]),
+                       str(y + XSM_SHUTDOWN_MENU[1]), "mousedown", "1"])
         time.sleep(0.5)
-        self.desk.run(["xdotool", "mousemove", str(x + 163), str(y + 56), "mouseup", "1"])
+        self.desk.run(["xdotool", "mousemove", str(x + XSM_WITH_CHECKPOINT[0]),
+                       str(y + XSM_WITH_CHECKPOINT[1]), "mouseup", "1"])
         dialog = int(wait_until(lambda: self.desk.run(
             ["xdotool", "search", "--onlyvisible", "--name", "^Shutdown$"], check=False
         ).stdout.split(), what="the shutdown dialog")[0])
         self.desk.type(dialog, "zc")
         dx, dy, _, dh = self.desk.geometry(dialog)
-        self.desk.run(["xdotool", "mousemove", str(dx + 45), str(dy + dh - 37), "click", "1"])
+        self.desk.run(["xdotool", "mousemove", str(dx + XSM_SHUTDOWN_BUTTON[0]),
+                       str(dy + dh - XSM_SHUTDOWN_BUTTON[1]), "click", "1"])
 
         wait_until(lambda: not Path(f"/proc/{pid}").exists(), timeout=15, what="the logout")
         self.assert_day_kept(*self.day_files())
@@ -232,7 +235,7 @@ class DataSafety(DesktopTest):
         self.calculate_the_day()
         # The exponent question of x^y waits for the user.
         self.desk.type(self.window, "2")
-        self.desk.click(self.window, 3 + 37 + 13, 3 + 24 + 13)
+        self.desk.click(self.window, *POWER_BUTTON)
         wait_until(lambda: len(self.desk.windows(self.calc)) > 1, what="the exponent question")
         os.kill(self.calc.pid, signal.SIGTERM)
         self.assertEqual(self.calc.wait(timeout=15), 0)

@@ -8,14 +8,9 @@ the input line from every window of the program.
 import time
 import unittest
 
-from zcdesk import Desktop, wait_until
+from positions import LOG_BUTTON, LOG_TEXT
+from zcdesk import CARET_KEY, LOG_TITLE, Desktop, wait_until
 
-FRAME = 3
-LOG_BUTTON = (FRAME + 365 + 13, FRAME + 24 + 13)
-LOG_TEXT = (100, 100)
-LOG_TITLE = "noch nicht gespeichert!"
-# The key left of 1: the dead '^' key of the German layout, reached by its key code.
-CARET_KEY = "49"
 # Longer than the X server's delay before a held key starts to repeat (660 ms).
 HOLD = 1.5
 

@@ -4,16 +4,8 @@ preference that changes how the main window shows results, from a first start.""
 import time
 import unittest
 
-from zcdesk import DesktopTest, wait_until
-
-TITLE = "Info's, Hilfe und Einstellungen...."
-# Main window coordinates include the 3-pixel frame around the controls.
-FRAME = 3
-INFO_BUTTON = (FRAME + 394 + 10, FRAME + 1 + 10)
-# Info window client coordinates: a spot on each check box's square and on the close button.
-SINGLE_INSTANCE_BOX = (32 + 7, 371 + 10)
-PAD_WITH_ZEROS_BOX = (15 + 7, 464 + 10)
-DONE_BUTTON = (11 + 182, 498 + 13)
+from positions import DONE_BUTTON, INFO_BUTTON, PAD_WITH_ZEROS_BOX, SINGLE_INSTANCE_BOX
+from zcdesk import INFO_TITLE, DesktopTest, wait_until
 
 
 class InfoWindow(DesktopTest):
@@ -31,7 +23,7 @@ class InfoWindow(DesktopTest):
     def open_info(self):
         self.desk.run(["xdotool", "windowactivate", "--sync", str(self.window)])
         self.desk.click(self.window, *INFO_BUTTON)
-        return self.desk.wait_for_named_window(self.calc, TITLE)
+        return self.desk.wait_for_named_window(self.calc, INFO_TITLE)
 
     def frame_top_left(self, window):
         """The screen position of the window manager's frame around the window. xwininfo
@@ -58,7 +50,7 @@ class InfoWindow(DesktopTest):
         main_x, main_y, _, main_height = self.desk.geometry(self.window)
         info = self.open_info()
         # Its own caption alone, under both names window managers read.
-        self.assertEqual(self.desk.title_properties(info), (TITLE, TITLE))
+        self.assertEqual(self.desk.title_properties(info), (INFO_TITLE, INFO_TITLE))
         # Left edges aligned and the whole frame, title bar included, 2 pixels below the strip.
         wait_until(lambda: self.frame_top_left(info) == (main_x - 2, main_y + main_height + 2),
                    what=f"the info window's frame at {main_x - 2},{main_y + main_height + 2}")

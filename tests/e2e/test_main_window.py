@@ -3,19 +3,11 @@
 import time
 import unittest
 
-from zcdesk import BINARY, DesktopTest, wait_until
+from positions import FRAME_TOP_BAND, FREE_SPOT, INPUT_LINE, POWER_BUTTON
+from zcdesk import BINARY, CARET_KEY, YELLOW, DesktopTest, wait_until
 
-# Window coordinates include the 3-pixel frame around the controls.
-FRAME = 3
-XY_BUTTON = (FRAME + 37 + 13, FRAME + 24 + 13)
-FREE_SPOT = (FRAME + 3, FRAME + 35)
-INPUT_LINE = (FRAME + 11, FRAME + 1, 327, 22)
-YELLOW = (255, 255, 0)
 # Another program to switch to: the bare window of the start-up benchmark, built alongside.
 BARE_WINDOW = BINARY.parent / "bench_bare_window"
-# The key left of 1 by its X key code: with the German layout it is the dead '^' key, and only
-# the key code reaches it (the keysym would be typed with another key and AltGr).
-CARET_KEY = "49"
 
 
 class MainWindow(DesktopTest):
@@ -116,7 +108,7 @@ class MainWindow(DesktopTest):
             self.key("Next")
         self.key("c")
         self.type("2+7")
-        self.desk.click(self.window, *XY_BUTTON)
+        self.desk.click(self.window, *POWER_BUTTON)
         question = self.desk.wait_for_named_window(self.calc, "Frage..?")
         self.desk.key(question, "ctrl+a", "2")
         self.desk.set_clipboard("")
@@ -160,7 +152,7 @@ class MainWindow(DesktopTest):
             time.sleep(0.3)
 
         # A click on the frame's top band, then a move: nothing follows.
-        self.desk.click(self.window, 200, 1)
+        self.desk.click(self.window, *FRAME_TOP_BAND)
         self.desk.run(["xdotool", "mousemove", "--sync", str(x + 600), str(y + 400)])
         time.sleep(0.3)
         self.assertEqual(self.desk.geometry(self.window), (x, y, width, height))
@@ -228,7 +220,8 @@ class MainWindow(DesktopTest):
         # The strip turns translucent once it knows that another program is active.
         wait_until(lambda: self.opacity() == round(0xFFFFFFFF * 150 / 255),
                    what="the strip inactive")
-        self.desk.run(["xdotool", "mousemove", "--window", str(self.window), *map(str, XY_BUTTON)])
+        self.desk.run(["xdotool", "mousemove", "--window", str(self.window),
+                       *map(str, POWER_BUTTON)])
         self.desk.run(["xdotool", "mousemove_relative", "--", "1", "1"])
         hint = wait_until(lambda: [w for w in self.desk.windows(self.calc) if w != self.window],
                           what="the button's hint")

@@ -3,10 +3,9 @@
 import struct
 import unittest
 
+from positions import CLOSE_BUTTON
 from zcdesk import DesktopTest, wait_until
 
-FRAME = 3
-CLOSE_BUTTON = (FRAME + 454 + 10, FRAME + 2 + 10)
 IDENTIFICATION = b"ZephCalc-V1.96_by_ZUL_https://zephcalc.example"
 
 

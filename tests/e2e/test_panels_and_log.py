@@ -2,29 +2,12 @@
 
 import unittest
 
+from positions import (AMOUNT, CLOSE_BUTTON, FIXED_OPERATION, FIXED_OUTCOME, FIXED_VALUE,
+                       INPUT_ARROW, INPUT_TEXT, LOG_BUTTON, LOG_TEXT, OPEN_BUTTON, RATE_INCLUDED,
+                       RATE_PART, STRIP_BUTTON, SUMMARY_BUTTON)
 from test_main_window_files import first_start_settings
-from zcdesk import SCREEN, DesktopTest, wait_until
+from zcdesk import LOG_TITLE, SCREEN, DesktopTest, wait_until
 
-# Window coordinates of the main window include the 3-pixel frame around the controls; the
-# panels lie below the button row of an input line 22 pixels high.
-FRAME = 3
-INPUT_TEXT = (FRAME + 11 + 100, FRAME + 1 + 11)
-INPUT_ARROW = (FRAME + 11 + 327 - 8, FRAME + 1 + 11)
-CLOSE_BUTTON = (FRAME + 454 + 10, FRAME + 2 + 10)
-LOG_BUTTON = (FRAME + 365 + 13, FRAME + 24 + 13)
-PANEL_TOP = FRAME + 54
-RATE_PART = (FRAME + 11 + 256 + 60, PANEL_TOP + 8 + 10)
-RATE_INCLUDED = (FRAME + 11 + 144 + 8, PANEL_TOP + 8 + 10)
-AMOUNT = (FRAME + 11 + 256 + 60, PANEL_TOP + 31 + 10)
-SUMMARY_BUTTON = (FRAME + 11 + 380 + 10, PANEL_TOP + 31 + 10)
-FIXED_OPERATION = (FRAME + 11 + 55 + 25, PANEL_TOP + 6 + 10)
-FIXED_VALUE = (FRAME + 11 + 109 + 59, PANEL_TOP + 9 + 8)
-FIXED_OUTCOME = (FRAME + 11 + 262 + 83, PANEL_TOP + 6 + 10)
-# The log window's tool bar, in its client coordinates.
-STRIP_BUTTON = (4 + 14, 4 + 14)
-OPEN_BUTTON = (35 + 14, 4 + 14)
-LOG_TEXT = (100, 100)
-LOG_TITLE = "noch nicht gespeichert!"
 NOTE = " [Genauigkeit: 14 Stellen]"
 
 

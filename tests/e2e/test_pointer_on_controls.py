@@ -3,14 +3,10 @@ widget sees the pointer."""
 
 import time
 
-from zcdesk import DesktopTest, wait_until
+from positions import BELOW_THE_STRIP, INPUT_LINE, SQUARE_BUTTON
+from zcdesk import YELLOW, DesktopTest, wait_until
 
-# Window coordinates include the 3-pixel frame around the controls.
-FRAME = 3
-SQUARE_BUTTON = (FRAME + 11, FRAME + 25, 26, 26)  # x², in the row below the input line
-INPUT_LINE = (FRAME + 11, FRAME + 1, 327, 22)
 PATTERN_GREY = (192, 192, 192)  # the darker squares of the pressed pattern
-YELLOW = (255, 255, 0)
 
 
 class PressedButton(DesktopTest):
@@ -34,13 +30,14 @@ class PressedButton(DesktopTest):
         self.pointer("mousemove", "--window", str(self.window), *centre, "mousedown", "1")
         wait_until(self.pattern_shown, timeout=3, what="the pressed pattern")
         # Dragged off, still held: the button looks at rest again.
-        self.pointer("mousemove", "--window", str(self.window), "200", "200")
+        self.pointer("mousemove", "--window", str(self.window), *map(str, BELOW_THE_STRIP))
         wait_until(lambda: not self.pattern_shown(), timeout=3, what="the pattern to go")
         # Back on it, the pressed look returns.
         self.pointer("mousemove", "--window", str(self.window), *centre)
         wait_until(self.pattern_shown, timeout=3, what="the pattern to return")
         # Released off the button: no click, so the empty input line reports nothing.
-        self.pointer("mousemove", "--window", str(self.window), "200", "200", "mouseup", "1")
+        self.pointer("mousemove", "--window", str(self.window), *map(str, BELOW_THE_STRIP),
+                     "mouseup", "1")
         time.sleep(0.5)
         self.assertFalse(self.error_shown())
         # A click on it squares the (missing) input and says so in the yellow panel.

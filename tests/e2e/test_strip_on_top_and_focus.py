@@ -7,18 +7,9 @@ import shutil
 import time
 import unittest
 
-from zcdesk import BINARY, DesktopTest, wait_until
-
-FRAME = 3
-SIBLING_BUTTON = (FRAME + 448 + 13, FRAME + 24 + 13)
-INFO_BUTTON = (FRAME + 394 + 10, FRAME + 1 + 10)
-POWER_BUTTON = (FRAME + 37 + 13, FRAME + 24 + 13)
-INFO_TITLE = "Info's, Hilfe und Einstellungen...."
-# Info window client coordinates.
-COLOUR_BUTTON = (197 + 89, 294 + 14)
-DONE_BUTTON = (11 + 182, 498 + 13)
-# Colour dialog: the pure green of the basic colours.
-GREEN_CELL = (187, 42)
+from positions import (COLOUR_BUTTON, DONE_BUTTON, GREEN_CELL, INFO_BUTTON, POWER_BUTTON,
+                       SIBLING_BUTTON)
+from zcdesk import BINARY, INFO_TITLE, DesktopTest, wait_until
 
 
 class StripOnTop(DesktopTest):

@@ -18,6 +18,8 @@ or directly:
         desk.key(window, "2", "plus", "3", "Return")
         assert desk.clipboard() == "5"
 
+The spots of the windows the tests point at are in positions.py.
+
 Only the Python standard library and the command-line tools xdotool, xclip, xprop, xwd and
 setxkbmap are used.
 """
@@ -37,6 +39,12 @@ from pathlib import Path
 REPO = Path(__file__).resolve().parents[2]
 BINARY = Path(os.environ.get("ZC_BINARY", REPO / "build" / "bin" / "zephcalc"))
 SCREEN = (1920, 1080)
+# The key left of 1 by its X key code: with the German layout it is the dead '^' key, and only
+# the key code reaches it (the keysym would be typed with another key and AltGr).
+CARET_KEY = "49"
+INFO_TITLE = "Info's, Hilfe und Einstellungen...."
+LOG_TITLE = "noch nicht gespeichert!"  # the log window's title while its text is in no file
+YELLOW = (255, 255, 0)  # the error panel over the input line
 
 
 def wait_until(condition, timeout=10.0, interval=0.05, what="condition"):
