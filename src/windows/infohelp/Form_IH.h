@@ -33,7 +33,39 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-class TForm_IH : public QDialog {
+class TForm_IHTestAccess;
+
+// The info window's controls, by their design names: the name and links, the help text with
+// its print button, the frame colour and the preferences. The window keeps them to itself;
+// tests reach them through TForm_IHTestAccess.
+struct TForm_IHControls {
+    QLabel* Label2 = nullptr;
+    TZULLabel* ZULLabel1 = nullptr;
+    TZULLabel* ZULLabel2 = nullptr;
+    QWidget* Shape1 = nullptr;
+    QLabel* Label1 = nullptr;
+    TZULButton* btn_Print = nullptr;
+    THelpMemo* Memo1 = nullptr;
+    TZULButton* btn_lnk = nullptr;
+    TZULButton* btn_selCol = nullptr;
+    TZULLines* ZULLines1 = nullptr;
+    TZULCheckBox* ZULCheckBox1 = nullptr;
+    QLabel* Label3 = nullptr;
+    TZULHSlider* slider_TPV = nullptr;
+    QLabel* Label4 = nullptr;
+    TZULCheckBox* cb_showApp = nullptr;
+    TZULCheckBox* cb_SingleInst = nullptr;
+    TZULLines* ZULLines2 = nullptr;
+    TZULCheckBox* cb_permaCopy = nullptr;
+    TZULCheckBox* cb_CopyWithF = nullptr;
+    TZULCheckBox* cb_NoSelectAfter = nullptr;
+    TZULCheckBox* cb_NachkNullen = nullptr;
+    TZULButton* btn_ok = nullptr;
+};
+
+class TForm_IH : public QDialog, private TForm_IHControls {
+    friend class TForm_IHTestAccess;
+
 public:
     static constexpr int kClientWidth = 388;
     static constexpr int kClientHeight = 536;
@@ -63,29 +95,6 @@ public:
     void btn_lnkClick();
     void btn_PrintClick();
 
-    QLabel* Label2;
-    TZULLabel* ZULLabel1;
-    TZULLabel* ZULLabel2;
-    QWidget* Shape1;
-    QLabel* Label1;
-    TZULButton* btn_Print;
-    THelpMemo* Memo1;
-    TZULButton* btn_lnk;
-    TZULButton* btn_selCol;
-    TZULLines* ZULLines1;
-    TZULCheckBox* ZULCheckBox1;
-    QLabel* Label3;
-    TZULHSlider* slider_TPV;
-    QLabel* Label4;
-    TZULCheckBox* cb_showApp;
-    TZULCheckBox* cb_SingleInst;
-    TZULLines* ZULLines2;
-    TZULCheckBox* cb_permaCopy;
-    TZULCheckBox* cb_CopyWithF;
-    TZULCheckBox* cb_NoSelectAfter;
-    TZULCheckBox* cb_NachkNullen;
-    TZULButton* btn_ok;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -111,4 +120,10 @@ private:
     QImage icon_;
     QImage band_;
     QPrinter printer_;
+};
+
+// The info window's controls for the window tests.
+class TForm_IHTestAccess {
+public:
+    static TForm_IHControls& Controls(TForm_IH& window) { return window; }
 };

@@ -17,8 +17,25 @@ class TZULButton;
 class TZULCheckBox;
 class TZULLines;
 
-class TForm_PListe : public QWidget, public TLogWindow {
+class TForm_PListeTestAccess;
+
+// The log window's controls, by their design names: the tool bar and the text. Lines inserted
+// while the window is hidden reach Memo1 only when it is shown; read the log through
+// LogLines(). The window keeps them to itself; tests reach them through TForm_PListeTestAccess.
+struct TForm_PListeControls {
+    QFrame* Panel1 = nullptr;
+    TZULLines* ZULLines1 = nullptr;
+    TZULButton* btn_RemoveX = nullptr;
+    TZULButton* btn_open = nullptr;
+    TZULCheckBox* cb_Readonly = nullptr;
+    QWidget* Panel2 = nullptr;
+    TZULButton* btn_explorer = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+};
+
+class TForm_PListe : public QWidget, public TLogWindow, private TForm_PListeControls {
     Q_OBJECT
+    friend class TForm_PListeTestAccess;
 
 public:
     explicit TForm_PListe(QWidget* parent = nullptr);
@@ -41,17 +58,6 @@ public:
     // log was opened.
     bool OpenSavedLog(const QString& path);
 
-    // The controls. Lines inserted while the window is hidden reach Memo1 only when it is
-    // shown; read the log through LogLines().
-    QFrame* Panel1;
-    TZULLines* ZULLines1;
-    TZULButton* btn_RemoveX;
-    TZULButton* btn_open;
-    TZULCheckBox* cb_Readonly;
-    QWidget* Panel2;
-    TZULButton* btn_explorer;
-    QPlainTextEdit* Memo1;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -72,4 +78,10 @@ private:
     // Calculations made while the window was hidden, oldest first; they stand above the text.
     std::vector<AnsiString> hiddenLines_;
     bool frameReported_ = false;
+};
+
+// The log window's controls for the window tests.
+class TForm_PListeTestAccess {
+public:
+    static TForm_PListeControls& Controls(TForm_PListe& window) { return window; }
 };

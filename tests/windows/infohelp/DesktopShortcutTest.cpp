@@ -53,14 +53,15 @@ TEST(DesktopLauncher, ButtonPutsTheRunningProgramOnTheDesktop) {
     TForm_IH form(nullptr);
     form.show();
     // No desktop folder in the fresh home: the user is told.
-    EXPECT_EQ(MessageDuring(
-                  [&form] { QTest::mouseClick(form.btn_lnk, Qt::LeftButton, {}, QPoint(5, 5)); }),
+    EXPECT_EQ(MessageDuring([&form] {
+                  QTest::mouseClick(Ui(form).btn_lnk, Qt::LeftButton, {}, QPoint(5, 5));
+              }),
               QStringLiteral("Verknüpfung konnte nicht angelegt werden !"));
 
     ASSERT_TRUE(QDir(home.Path()).mkdir("Desktop"));
     const QString path = home.Path() + "/Desktop/" + kLauncherFileName;
     for (int press = 0; press < 2; ++press) {
-        QTest::mouseClick(form.btn_lnk, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(Ui(form).btn_lnk, Qt::LeftButton, {}, QPoint(5, 5));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         const QStringList lines = FileLines(path);
         const QString program = QCoreApplication::applicationFilePath();

@@ -4,10 +4,10 @@
 #include "controls/ZULCheckBox.h"
 #include "controls/ZULHSlider.h"
 #include "controls/ZULLines.h"
+#include "storage/StorageFolders.h"
 #include "windows/infohelp/Form_IH.h"
 #include "windows/infohelp/InfoPlacement.h"
 #include "windows/infohelp/ProgramIcon.h"
-#include "storage/StorageFolders.h"
 
 #include <QColorDialog>
 #include <QDir>
@@ -107,15 +107,16 @@ TEST(InfoWindow, CopiesThePreferencesInAndTheUsersChangesBackOut) {
             openedAt = form->pos();
             frame = form->frameGeometry().size();
             EXPECT_EQ(form->parentWidget(), &main);
-            for (TZULCheckBox* box : {form->ZULCheckBox1, form->cb_showApp, form->cb_permaCopy,
-                                      form->cb_NoSelectAfter, form->cb_NachkNullen}) {
+            for (TZULCheckBox* box :
+                 {Ui(*form).ZULCheckBox1, Ui(*form).cb_showApp, Ui(*form).cb_permaCopy,
+                  Ui(*form).cb_NoSelectAfter, Ui(*form).cb_NachkNullen}) {
                 Click(box);
             }
             if (c.clickCopyWithFormula) {
-                Click(form->cb_CopyWithF);
+                Click(Ui(*form).cb_CopyWithF);
             }
-            form->slider_TPV->SetPosition(200);
-            Click(form->btn_ok);
+            Ui(*form).slider_TPV->SetPosition(200);
+            Click(Ui(*form).btn_ok);
         });
         ShowInfoWindow(&main, preferences, {});
         EXPECT_TRUE(shown == c.before) << c.name;
@@ -136,17 +137,17 @@ TEST(InfoWindow, FormulaCopyFollowsTheClipboardCopy) {
     TForm_IH form(nullptr);
     form.SetPreferences({false, 150, false, false, true, false, true});
     form.show();
-    EXPECT_FALSE(form.cb_CopyWithF->isEnabled());
+    EXPECT_FALSE(Ui(form).cb_CopyWithF->isEnabled());
 
     form.SetPreferences({false, 150, false, true, true, false, true});
     form.FormShow();
-    EXPECT_TRUE(form.cb_CopyWithF->isEnabled());
-    Click(form.cb_permaCopy);
-    EXPECT_FALSE(form.cb_CopyWithF->isEnabled());
-    EXPECT_FALSE(form.cb_CopyWithF->Checked());
-    Click(form.cb_permaCopy);
-    EXPECT_TRUE(form.cb_CopyWithF->isEnabled());
-    EXPECT_FALSE(form.cb_CopyWithF->Checked());
+    EXPECT_TRUE(Ui(form).cb_CopyWithF->isEnabled());
+    Click(Ui(form).cb_permaCopy);
+    EXPECT_FALSE(Ui(form).cb_CopyWithF->isEnabled());
+    EXPECT_FALSE(Ui(form).cb_CopyWithF->Checked());
+    Click(Ui(form).cb_permaCopy);
+    EXPECT_TRUE(Ui(form).cb_CopyWithF->isEnabled());
+    EXPECT_FALSE(Ui(form).cb_CopyWithF->Checked());
 }
 
 TEST(InfoWindow, SingleInstanceSwitchIsReadOnShowAndWrittenAtOnce) {
@@ -168,10 +169,10 @@ TEST(InfoWindow, SingleInstanceSwitchIsReadOnShowAndWrittenAtOnce) {
         }
         TForm_IH form(nullptr);
         form.show();
-        EXPECT_EQ(form.cb_SingleInst->Checked(), c.shown) << c.name;
-        Click(form.cb_SingleInst);
+        EXPECT_EQ(Ui(form).cb_SingleInst->Checked(), c.shown) << c.name;
+        Click(Ui(form).cb_SingleInst);
         EXPECT_EQ(StartSwitchContent(), c.afterClick) << c.name;
-        Click(form.cb_SingleInst);
+        Click(Ui(form).cb_SingleInst);
         EXPECT_EQ(StartSwitchContent(), c.shown ? "y" : "n") << c.name;
     }
 }
@@ -183,11 +184,11 @@ TEST(InfoWindow, SingleInstanceSwitchReportsAFailedReadAndWrite) {
     TForm_IH form(nullptr);
     const QString read = MessageDuring([&form] { form.show(); });
     EXPECT_TRUE(read.contains("start.ini")) << read.toStdString();
-    EXPECT_FALSE(form.cb_SingleInst->Checked());
+    EXPECT_FALSE(Ui(form).cb_SingleInst->Checked());
 
-    const QString written = MessageDuring([&form] { Click(form.cb_SingleInst); });
+    const QString written = MessageDuring([&form] { Click(Ui(form).cb_SingleInst); });
     EXPECT_TRUE(written.contains("start.ini")) << written.toStdString();
-    EXPECT_TRUE(form.cb_SingleInst->Checked());
+    EXPECT_TRUE(Ui(form).cb_SingleInst->Checked());
     EXPECT_TRUE(QFileInfo(blocker + "/inside").isDir());
 }
 
@@ -214,7 +215,7 @@ TEST(InfoWindow, FrameColourGoesToTheMainWindowOnlyWhenConfirmed) {
 TEST(InfoWindow, HelpTextScrollsButCannotBeMarked) {
     TForm_IH form(nullptr);
     form.show();
-    THelpMemo* memo = form.Memo1;
+    THelpMemo* memo = Ui(form).Memo1;
     EXPECT_EQ(memo->blockCount(), 160);
     EXPECT_EQ(form.focusWidget(), memo);
     QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
@@ -238,9 +239,9 @@ TEST(InfoWindow, HelpTextScrollsButCannotBeMarked) {
 TEST(InfoWindow, OnlyTheFinishButtonCloses) {
     TForm_IH form(nullptr);
     form.show();
-    QTest::keyClick(form.Memo1, Qt::Key_Escape);
+    QTest::keyClick(Ui(form).Memo1, Qt::Key_Escape);
     EXPECT_TRUE(form.isVisible());
-    Click(form.btn_ok);
+    Click(Ui(form).btn_ok);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
 }
@@ -271,10 +272,10 @@ TEST(InfoWindow, EveryCheckBoxShowsItsWholeCaption) {
         GTEST_SKIP() << "Tahoma is not installed";
     }
     TForm_IH form(nullptr);
-    const int frameRight = form.ZULLines1->geometry().right();
+    const int frameRight = Ui(form).ZULLines1->geometry().right();
     for (const TZULCheckBox* box :
-         {form.ZULCheckBox1, form.cb_showApp, form.cb_SingleInst, form.cb_permaCopy,
-          form.cb_CopyWithF, form.cb_NoSelectAfter, form.cb_NachkNullen}) {
+         {Ui(form).ZULCheckBox1, Ui(form).cb_showApp, Ui(form).cb_SingleInst, Ui(form).cb_permaCopy,
+          Ui(form).cb_CopyWithF, Ui(form).cb_NoSelectAfter, Ui(form).cb_NachkNullen}) {
         const QString caption = ToQString(box->Caption());
         const int gap = (box->height() - 12) / 2;
         EXPECT_GE(box->width(), 12 + 2 * gap + QFontMetrics(box->font()).horizontalAdvance(caption))

@@ -116,11 +116,11 @@ TEST(HelpPrint, ButtonPrintsOnlyWhenTheDialogIsConfirmed) {
         ASSERT_NE(dialog, nullptr);
         dialog->reject();
     });
-    QTest::mouseClick(form.btn_Print, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(Ui(form).btn_Print, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(QFileInfo::exists(pdf));
 
     WhenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
-    QTest::mouseClick(form.btn_Print, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(Ui(form).btn_Print, Qt::LeftButton, {}, QPoint(5, 5));
     int pages = 0;
     const QStringList printed = PdfTextLines(pdf, pages);
     ASSERT_FALSE(printed.isEmpty());

@@ -2,6 +2,8 @@
 // Helpers of the info window tests: a private home for the storage folders, and acting on a
 // modal window while it is open.
 
+#include "windows/infohelp/Form_IH.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -13,6 +15,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
+
+// The info window's controls.
+inline TForm_IHControls& Ui(TForm_IH& window) {
+    return TForm_IHTestAccess::Controls(window);
+}
 
 namespace infotest {
 

@@ -59,19 +59,19 @@ TEST_F(LogWindowTest, TheDialogStartsInTheListsFolderAndAddsTxt) {
         name->setText("gestern");
         static_cast<QDialog*>(files)->accept();
     });
-    QTest::mouseClick(log.btn_open, Qt::LeftButton);
+    QTest::mouseClick(Ui(log).btn_open, Qt::LeftButton);
     EXPECT_EQ(log.LogLines(), kSavedLines);
     EXPECT_EQ(log.windowTitle(), QDir::toNativeSeparators(path));
-    EXPECT_FALSE(log.btn_open->Down());
+    EXPECT_FALSE(Ui(log).btn_open->Down());
 }
 
 TEST_F(LogWindowTest, CancellingTheDialogChangesNothing) {
     log.InsertLogLine("1 = 1");
     modals.Expect([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
-    QTest::mouseClick(log.btn_open, Qt::LeftButton);
+    QTest::mouseClick(Ui(log).btn_open, Qt::LeftButton);
     EXPECT_EQ(log.LogLines(), (Lines{"1 = 1", ""}));
     EXPECT_EQ(log.windowTitle(), "noch nicht gespeichert!");
-    EXPECT_FALSE(log.btn_open->Down());
+    EXPECT_FALSE(Ui(log).btn_open->Down());
 }
 
 TEST_F(LogWindowTest, WhatIsNoLogIsRefusedWithTheReason) {
@@ -109,7 +109,7 @@ TEST_F(LogWindowTest, WhatIsNoLogIsRefusedWithTheReason) {
 
 TEST_F(LogWindowTest, TheFolderButtonOpensTheListsFolderAsAFileAddress) {
     TUrlCatcher desktop;
-    QTest::mouseClick(log.btn_explorer, Qt::LeftButton);
+    QTest::mouseClick(Ui(log).btn_explorer, Qt::LeftButton);
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_EQ(desktop.opened.front(), QUrl::fromLocalFile(ListsFolder()));
     EXPECT_TRUE(QDir(desktop.opened.front().toLocalFile()).exists());
@@ -125,7 +125,7 @@ TEST_F(LogWindowTest, AMissingListsFolderIsReported) {
         message = TModalWatch::Text(dialog);
         dialog->close();
     });
-    QTest::mouseClick(log.btn_explorer, Qt::LeftButton);
+    QTest::mouseClick(Ui(log).btn_explorer, Qt::LeftButton);
     EXPECT_TRUE(desktop.opened.isEmpty());
     EXPECT_TRUE(message.contains("nicht verfügbar")) << message.toStdString();
 }

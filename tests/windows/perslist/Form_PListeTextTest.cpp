@@ -38,11 +38,11 @@ TEST_F(LogWindowTest, StrippingCutsEveryStoredLineBeforeItsNote) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        log.Memo1->setPlainText(c.before);
-        QTest::mouseClick(log.btn_RemoveX, Qt::LeftButton);
-        EXPECT_EQ(log.Memo1->toPlainText(), c.after);
-        QTest::mouseClick(log.btn_RemoveX, Qt::LeftButton);
-        EXPECT_EQ(log.Memo1->toPlainText(), c.after);
+        Ui(log).Memo1->setPlainText(c.before);
+        QTest::mouseClick(Ui(log).btn_RemoveX, Qt::LeftButton);
+        EXPECT_EQ(Ui(log).Memo1->toPlainText(), c.after);
+        QTest::mouseClick(Ui(log).btn_RemoveX, Qt::LeftButton);
+        EXPECT_EQ(Ui(log).Memo1->toPlainText(), c.after);
     }
 }
 
@@ -52,29 +52,29 @@ TEST_F(LogWindowTest, StrippingIgnoresWhereTheWindowWrapsALine) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
     const AnsiString calculation = "1+2+3+4+5+6+7+8+9+10+11+12 = 78";
     log.InsertLogLine(calculation + " [Genauigkeit: 14 Stellen]");
-    const QTextBlock first = log.Memo1->document()->firstBlock();
+    const QTextBlock first = Ui(log).Memo1->document()->firstBlock();
     ASSERT_GT(first.layout()->lineCount(), 1) << "the line does not wrap";
-    log.btn_RemoveXClick(log.btn_RemoveX);
+    log.btn_RemoveXClick(Ui(log).btn_RemoveX);
     EXPECT_EQ(log.LogLines(), (Lines{calculation, ""}));
 }
 
 TEST_F(LogWindowTest, TheCheckBoxLocksAndUnlocksTheText) {
-    EXPECT_TRUE(log.cb_Readonly->Checked());
-    QTest::keyClicks(log.Memo1, "9");
+    EXPECT_TRUE(Ui(log).cb_Readonly->Checked());
+    QTest::keyClicks(Ui(log).Memo1, "9");
     EXPECT_EQ(log.LogLines(), Lines{""});
 
-    QTest::mouseClick(log.cb_Readonly, Qt::LeftButton);
-    EXPECT_FALSE(log.Memo1->isReadOnly());
-    QTest::keyClicks(log.Memo1, "9");
+    QTest::mouseClick(Ui(log).cb_Readonly, Qt::LeftButton);
+    EXPECT_FALSE(Ui(log).Memo1->isReadOnly());
+    QTest::keyClicks(Ui(log).Memo1, "9");
     EXPECT_EQ(log.LogLines(), Lines{"9"});
     // Deleting the whole text leaves no line at all, so the close saves nothing.
-    log.Memo1->selectAll();
-    QTest::keyClick(log.Memo1, Qt::Key_Delete);
+    Ui(log).Memo1->selectAll();
+    QTest::keyClick(Ui(log).Memo1, Qt::Key_Delete);
     EXPECT_EQ(log.LogLines(), Lines{});
 
-    QTest::mouseClick(log.cb_Readonly, Qt::LeftButton);
-    EXPECT_TRUE(log.Memo1->isReadOnly());
-    QTest::keyClicks(log.Memo1, "9");
+    QTest::mouseClick(Ui(log).cb_Readonly, Qt::LeftButton);
+    EXPECT_TRUE(Ui(log).Memo1->isReadOnly());
+    QTest::keyClicks(Ui(log).Memo1, "9");
     EXPECT_EQ(log.LogLines(), Lines{});
 }
 
@@ -82,11 +82,11 @@ TEST_F(LogWindowTest, LinesOfAHiddenWindowShowUpInOrder) {
     log.InsertLogLine("1 = 1 [ohne Nachkommastelle]");
     log.InsertLogLine("2 = 2 [ohne Nachkommastelle]");
     // Stripping also reaches lines that have never been shown.
-    log.btn_RemoveXClick(log.btn_RemoveX);
+    log.btn_RemoveXClick(Ui(log).btn_RemoveX);
     log.InsertLogLine("3 = 3 [ohne Nachkommastelle]");
     log.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
-    EXPECT_EQ(log.Memo1->toPlainText(), "3 = 3 [ohne Nachkommastelle]\n2 = 2\n1 = 1\n\n");
+    EXPECT_EQ(Ui(log).Memo1->toPlainText(), "3 = 3 [ohne Nachkommastelle]\n2 = 2\n1 = 1\n\n");
     log.InsertLogLine("4 = 4");
     log.hide();
     log.InsertLogLine("5 = 5");

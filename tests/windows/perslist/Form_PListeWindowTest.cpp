@@ -14,12 +14,12 @@ TEST_F(LogWindowTest, StartsReadOnlyInAMonospacedFontWithItsPictures) {
     EXPECT_TRUE(log.windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(log.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(log.windowTitle(), "noch nicht gespeichert!");
-    EXPECT_TRUE(log.Memo1->isReadOnly());
-    EXPECT_TRUE(log.cb_Readonly->Checked());
-    const QFontInfo font(log.Memo1->font());
+    EXPECT_TRUE(Ui(log).Memo1->isReadOnly());
+    EXPECT_TRUE(Ui(log).cb_Readonly->Checked());
+    const QFontInfo font(Ui(log).Memo1->font());
     EXPECT_TRUE(font.fixedPitch()) << font.family().toStdString();
     EXPECT_EQ(font.pixelSize(), 13);
-    for (const TZULButton* button : {log.btn_RemoveX, log.btn_open, log.btn_explorer}) {
+    for (const TZULButton* button : {Ui(log).btn_RemoveX, Ui(log).btn_open, Ui(log).btn_explorer}) {
         EXPECT_FALSE(button->Glyph().isNull()) << button->toolTip().toStdString();
     }
 }
@@ -28,7 +28,7 @@ TEST_F(LogWindowTest, StartsReadOnlyInAMonospacedFontWithItsPictures) {
 // just inside them is that grey, with no white inner frame.
 TEST_F(LogWindowTest, AToolButtonUnderThePointerHasNoInnerFrame) {
     const TColor face = RGBColor(232, 232, 232);
-    for (TZULButton* button : {log.btn_RemoveX, log.btn_open, log.btn_explorer}) {
+    for (TZULButton* button : {Ui(log).btn_RemoveX, Ui(log).btn_open, Ui(log).btn_explorer}) {
         testsupport::Enter(button);
         const QImage shown = testsupport::Grab(button);
         const QRect ring = shown.rect().adjusted(1, 1, -1, -1);
@@ -50,10 +50,10 @@ TEST_F(LogWindowTest, TheToolBarFollowsTheWidth) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
     for (const int width : {416, 300, 700}) {
         log.resize(width, 480);
-        const QPoint explorer = log.btn_explorer->mapTo(&log, QPoint(0, 0));
+        const QPoint explorer = Ui(log).btn_explorer->mapTo(&log, QPoint(0, 0));
         EXPECT_EQ(explorer, QPoint(width - 1 - 35 + 3, 1 + 3)) << width;
-        EXPECT_EQ(log.Memo1->geometry(), QRect(0, 37, width, 480 - 37)) << width;
-        EXPECT_EQ(log.ZULLines1->geometry(), QRect(1, 34, width - 2, 2)) << width;
+        EXPECT_EQ(Ui(log).Memo1->geometry(), QRect(0, 37, width, 480 - 37)) << width;
+        EXPECT_EQ(Ui(log).ZULLines1->geometry(), QRect(1, 34, width - 2, 2)) << width;
     }
 }
 

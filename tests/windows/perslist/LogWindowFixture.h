@@ -3,12 +3,17 @@
 // answered by the test or closed as a failure.
 
 #include "ModalWatch.h"
-#include "windows/perslist/Form_PListe.h"
 #include "storage/StorageFolders.h"
+#include "windows/perslist/Form_PListe.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// The log window's controls.
+inline TForm_PListeControls& Ui(TForm_PListe& log) {
+    return TForm_PListeTestAccess::Controls(log);
+}
 
 // Points the data home at a temporary folder for as long as it lives.
 class TTempDataHome {
