@@ -6,10 +6,10 @@
 #include "SessionGuard.h"
 #include "SingleInstance.h"
 #include "ZephCalcApplication.h"
+#include "storage/RecoveryJournal.h"
 #include "windows/infohelp/ProgramIcon.h"
 #include "windows/perslist/Form_PListe.h"
 #include "windows/rechner/Form_rechner.h"
-#include "storage/RecoveryJournal.h"
 
 #include <QSessionManager>
 

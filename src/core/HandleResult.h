@@ -5,8 +5,8 @@
 
 #include "base/AnsiString.h"
 #include "base/Extended.h"
-#include "engine/ZULEval.h"
 #include "core/CalcText.h"
+#include "engine/ZULEval.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "core/Panels.h"
 
-#include "engine/ZULEval.h"
 #include "core/CalcText.h"
 #include "core/NumberFormat.h"
+#include "engine/ZULEval.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // the chosen decimals, and evaluating it again must give what evaluating that rounded value
 // gives.
 
-#include "engine/ZULEval.h"
 #include "core/CalcText.h"
 #include "core/NumberFormat.h"
+#include "engine/ZULEval.h"
 
 #include <gtest/gtest.h>
 #include <random>
