@@ -78,37 +78,60 @@ fs::path WriteTemporaryNextTo(const fs::path& target, std::string_view bytes) {
     return temporary;
 }
 
-// Gives the temporary file the name `target` only while no file has that name. False when
-// one has; throws EStorageError for every other failure.
-bool RenameIfFree(const fs::path& temporary, const fs::path& target) {
+// Renames after a look that the name is free: where nothing better is possible, as a second
+// process may take the name in between.
+bool RenameAfterLook(const fs::path& from, const fs::path& target) {
+    std::error_code error;
+    if (fs::symlink_status(target, error).type() != fs::file_type::not_found) {
+        return false;
+    }
+    fs::rename(from, target, error);
+    if (error) {
+        throw EStorageError(target.string(), SystemReason(error.value()));
+    }
+    return true;
+}
+
+// Gives `from` the name `target` only while no file has that name. False when one has;
+// throws EStorageError for every other failure.
+bool RenameIfFree(const fs::path& from, const fs::path& target) {
 #ifdef __unix__
-    if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
     }
     int error = errno;
-    // File systems that cannot rename without replacing still make a second link atomically.
+    // File systems that cannot rename without replacing still make a second link atomically,
+    // where they have links for what is renamed (not for folders).
     if (error == EINVAL || error == ENOSYS) {
-        if (link(temporary.c_str(), target.c_str()) == 0) {
-            unlink(temporary.c_str());
+        if (link(from.c_str(), target.c_str()) == 0) {
+            unlink(from.c_str());
             return true;
         }
         error = errno;
+        if (error == EPERM) {
+            return RenameAfterLook(from, target);
+        }
     }
     if (error == EEXIST) {
         return false;
     }
     throw EStorageError(target.string(), SystemReason(error));
 #else
-    std::error_code error;
-    if (fs::exists(target, error)) {
-        return false;
-    }
-    fs::rename(temporary, target, error);
-    if (error) {
-        throw EStorageError(target.string(), SystemReason(error.value()));
-    }
-    return true;
+    return RenameAfterLook(from, target);
 #endif
+}
+
+// Moves `from` to "<base><extension>", or where that name is taken to "<base>_2<extension>",
+// "<base>_3<extension>" and so on; never over an existing file. Returns the name it got.
+fs::path RenameToFreeName(const fs::path& from, const std::string& base,
+                          const std::string& extension) {
+    for (int number = 1;; ++number) {
+        const fs::path target =
+            number == 1 ? base + extension : base + "_" + std::to_string(number) + extension;
+        if (RenameIfFree(from, target)) {
+            return target;
+        }
+    }
 }
 
 // Our temporary files: "." + the target's name + "." + 16 hexadecimal digits + ".tmp".
@@ -223,18 +246,11 @@ void SaveFileAtomically(const std::string& path, std::string_view bytes) {
 
 std::string SaveNewFileAtomically(const std::string& folder, const std::string& stem,
                                   const std::string& extension, std::string_view bytes) {
-    const fs::path first(folder + stem + extension);
-    const fs::path temporary = WriteTemporaryNextTo(first, bytes);
+    const fs::path temporary = WriteTemporaryNextTo(folder + stem + extension, bytes);
     try {
-        for (int number = 1;; ++number) {
-            const fs::path target =
-                number == 1 ? first
-                            : fs::path(folder + stem + "_" + std::to_string(number) + extension);
-            if (RenameIfFree(temporary, target)) {
-                SyncFolder(target.parent_path());
-                return target.string();
-            }
-        }
+        const fs::path target = RenameToFreeName(temporary, folder + stem, extension);
+        SyncFolder(target.parent_path());
+        return target.string();
     } catch (const EStorageError&) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
@@ -248,16 +264,10 @@ void KeepAsideIfUnreadable(const std::string& path) {
         return;
     } catch (const EStorageError&) {
     }
-    const std::string aside = path + kUnreadableSuffix;
-    std::string target = aside;
-    std::error_code error;
-    for (int number = 2; fs::symlink_status(target, error).type() != fs::file_type::not_found;
-         ++number) {
-        target = aside + "_" + std::to_string(number);
-    }
-    fs::rename(path, target, error);
-    if (error) {
-        throw EStorageError(path, SystemReason(error.value()));
+    try {
+        RenameToFreeName(path, path + kUnreadableSuffix, "");
+    } catch (const EStorageError& failure) {
+        throw EStorageError(path, failure.Reason());
     }
 }
 

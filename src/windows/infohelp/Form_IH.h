@@ -6,6 +6,7 @@
 
 #include "base/Colors.h"
 #include "windows/common/InfoWindow.h"
+#include "windows/common/PrivateParts.h"
 
 #include <QDialog>
 #include <QImage>
@@ -33,11 +34,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-class TForm_IHTestAccess;
-
 // The info window's controls, by their design names: the name and links, the help text with
 // its print button, the frame colour and the preferences. The window keeps them to itself;
-// tests reach them through TForm_IHTestAccess.
+// tests reach them through TPrivateParts.
 struct TForm_IHControls {
     QLabel* Label2 = nullptr;
     TZULLabel* ZULLabel1 = nullptr;
@@ -64,7 +63,7 @@ struct TForm_IHControls {
 };
 
 class TForm_IH : public QDialog, private TForm_IHControls {
-    friend class TForm_IHTestAccess;
+    template <typename> friend class TPrivateParts;
 
 public:
     static constexpr int kClientWidth = 388;
@@ -120,10 +119,4 @@ private:
     QImage icon_;
     QImage band_;
     QPrinter printer_;
-};
-
-// The info window's controls for the window tests.
-class TForm_IHTestAccess {
-public:
-    static TForm_IHControls& Controls(TForm_IH& window) { return window; }
 };

@@ -6,6 +6,7 @@
 
 #include "base/AnsiString.h"
 #include "windows/common/LogWindow.h"
+#include "windows/common/PrivateParts.h"
 
 #include <QWidget>
 #include <functional>
@@ -17,11 +18,9 @@ class TZULButton;
 class TZULCheckBox;
 class TZULLines;
 
-class TForm_PListeTestAccess;
-
 // The log window's controls, by their design names: the tool bar and the text. Lines inserted
 // while the window is hidden reach Memo1 only when it is shown; read the log through
-// LogLines(). The window keeps them to itself; tests reach them through TForm_PListeTestAccess.
+// LogLines(). The window keeps them to itself; tests reach them through TPrivateParts.
 struct TForm_PListeControls {
     QFrame* Panel1 = nullptr;
     TZULLines* ZULLines1 = nullptr;
@@ -35,7 +34,7 @@ struct TForm_PListeControls {
 
 class TForm_PListe : public QWidget, public TLogWindow, private TForm_PListeControls {
     Q_OBJECT
-    friend class TForm_PListeTestAccess;
+    template <typename> friend class TPrivateParts;
 
 public:
     explicit TForm_PListe(QWidget* parent = nullptr);
@@ -78,10 +77,4 @@ private:
     // Calculations made while the window was hidden, oldest first; they stand above the text.
     std::vector<AnsiString> hiddenLines_;
     bool frameReported_ = false;
-};
-
-// The log window's controls for the window tests.
-class TForm_PListeTestAccess {
-public:
-    static TForm_PListeControls& Controls(TForm_PListe& window) { return window; }
 };

@@ -12,6 +12,7 @@
 #include "core/StripLayout.h"
 #include "engine/ZULEval.h"
 #include "storage/SettingsFile.h"
+#include "windows/common/PrivateParts.h"
 
 #include <QImage>
 #include <QPoint>
@@ -45,10 +46,8 @@ struct HandleResultOutcome;
 struct TSettingsValues;
 class EStorageError;
 
-class TForm_rechnerTestAccess;
-
 // The main window's controls, by their design names. The window keeps them to itself (a
-// private base); tests and benchmarks reach them through TForm_rechnerTestAccess.
+// private base); tests and benchmarks reach them through TPrivateParts.
 struct TForm_rechnerControls {
     // The area inside the 3-pixel frame; every control sits on it at its client coordinates.
     TStripClient* Client = nullptr;
@@ -132,7 +131,7 @@ struct TForm_rechnerState {
 
 class TForm_rechner : public QWidget, private TForm_rechnerControls, private TForm_rechnerState {
     Q_OBJECT
-    friend class TForm_rechnerTestAccess;
+    template <typename> friend class TPrivateParts;
 
 public:
     // The log window lives as long as the program and is only shown and hidden from here.
@@ -149,7 +148,8 @@ public:
     TStripMode Mode() const;
     // Puts the window into the mode and lays it out for the input line's height.
     void SetMode(TStripMode mode);
-    int ComputeWindowHeight();
+    // The window height of the layout; shows the panel it has and hides the other.
+    int ComputeWindowHeight(const TStripLayout& layout);
     void btn_fontbiggerClick();
     void btn_fontsmallerClick();
 
@@ -283,6 +283,9 @@ private:
     // Runs a save; a failure is shown with the file and the reason (in a box, or on standard
     // error when unattended), and the close goes on. True when the save succeeded.
     bool ReportingSaveFailure(const std::function<void()>& save);
+    // A message box with the error icon and the program's title, above every window;
+    // `selectable` lets the user select and copy its text.
+    void ShowErrorBox(const QString& text, bool selectable);
     // Tells the user which stored file could not be read.
     void ReportReadFailure(const EStorageError& failure);
 
@@ -321,11 +324,4 @@ private:
     std::vector<std::pair<QWidget*, int>> tagged_;
     // Catches the caret key before the platform's input method makes it a dead key.
     std::unique_ptr<QAbstractNativeEventFilter> caretKeyFilter_;
-};
-
-// The window's controls and state for the window tests and the benchmarks.
-class TForm_rechnerTestAccess {
-public:
-    static TForm_rechnerControls& Controls(TForm_rechner& form) { return form; }
-    static TForm_rechnerState& State(TForm_rechner& form) { return form; }
 };

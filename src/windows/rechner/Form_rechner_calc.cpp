@@ -53,12 +53,20 @@ bool TForm_rechner::RunCalculation(const std::function<void()>& calculation) {
         return true;
     } catch (const EFloatError& fault) {
         // The calculation is abandoned; everything it would have changed stays as it was.
-        QMessageBox box(QMessageBox::Critical, ToQString(ApplicationTitle),
-                        ToQString(fault.what()) + QLatin1Char('.'), QMessageBox::Ok);
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
-        box.exec();
+        ShowErrorBox(ToQString(fault.what()) + QLatin1Char('.'), false);
         return false;
     }
+}
+
+void TForm_rechner::ShowErrorBox(const QString& text, bool selectable) {
+    QMessageBox box(QMessageBox::Critical, ToQString(ApplicationTitle), text, QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (selectable) {
+        // The user may want a path elsewhere; Qt copies a message box's text with ctrl+c
+        // only on Windows, so the text itself can be selected and copied.
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    box.exec();
 }
 
 void TForm_rechner::Recalculate() {

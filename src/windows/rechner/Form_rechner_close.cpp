@@ -1,7 +1,5 @@
 // The end of a run, however it comes: the close, a signal, the end of the session or of the
 // display; what is saved then and how a failed save is reported.
-#include "base/qt/QtBase.h"
-#include "core/ApplicationTitle.h"
 #include "storage/CalculationLogFile.h"
 #include "storage/RecoveryJournal.h"
 #include "storage/SessionLogName.h"
@@ -14,7 +12,6 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
 #include <utility>
@@ -115,12 +112,7 @@ bool TForm_rechner::ReportingSaveFailure(const std::function<void()>& save) {
             std::fflush(stderr);
             return false;
         }
-        QMessageBox box(QMessageBox::Critical, ToQString(ApplicationTitle), text, QMessageBox::Ok);
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
-        // The user may want the path elsewhere; Qt copies a message box's text with ctrl+c
-        // only on Windows, so the text itself can be selected and copied.
-        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        box.exec();
+        ShowErrorBox(text, true);
         return false;
     }
 }

@@ -24,8 +24,7 @@ TStripMode TForm_rechner::Mode() const {
     return {BigWindow, panel};
 }
 
-int TForm_rechner::ComputeWindowHeight() {
-    const TStripLayout layout = StripLayoutFor(Mode(), Edit1->y(), Edit1->height());
+int TForm_rechner::ComputeWindowHeight(const TStripLayout& layout) {
     panel_Prozente->setVisible(layout.PercentPanel);
     Panel_Festwerte->setVisible(layout.FixedValuePanel);
     return layout.Height;
@@ -46,17 +45,17 @@ void TForm_rechner::SetMode(TStripMode wanted) {
     btn_MaxMin->SetGlyph(BigWindow ? BMPSmall->Bitmap() : BMPBig->Bitmap());
 
     const int inputHeight = Edit1->height();
+    const TStripLayout layout = StripLayoutFor(mode, Edit1->y(), inputHeight);
     btn_close->move(btn_close->x(), (inputHeight - btn_close->height()) / 2 + 1);
     btn_MaxMin->move(btn_MaxMin->x(), btn_close->y());
     btn_info->move(btn_info->x(), btn_close->y());
     spin_nachkomma->resize(spin_nachkomma->width(), inputHeight);
-    setFixedHeight(ComputeWindowHeight());
+    setFixedHeight(ComputeWindowHeight(layout));
 
     btn_fontbigger->setGeometry(btn_fontbigger->x(), Edit1->y(), btn_fontbigger->width(),
                                 inputHeight / 2);
     btn_fontsmaller->setGeometry(btn_fontsmaller->x(), inputHeight / 2, btn_fontsmaller->width(),
                                  inputHeight / 2);
-    const TStripLayout layout = StripLayoutFor(mode, Edit1->y(), inputHeight);
     for (const auto& [control, tag] : tagged_) {
         const int top = tag == kRowTag    ? layout.ButtonRowTop
                         : tag == kLineTag ? layout.LineTop

@@ -5,14 +5,12 @@
 #include "controls/ZULButton.h"
 #include "controls/ZULNoTXTEdit.h"
 #include "controls/ZULSimpleComboBox.h"
-#include "core/ApplicationTitle.h"
 #include "storage/SettingsLoad.h"
 #include "storage/SettingsStore.h"
 #include "storage/StorageFolders.h"
 #include "windows/rechner/Form_rechner.h"
 
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 
 TSettingsValues TForm_rechner::CurrentSettings() {
@@ -87,13 +85,10 @@ void TForm_rechner::LoadSettings() {
 }
 
 void TForm_rechner::ReportReadFailure(const EStorageError& failure) {
-    QMessageBox box(QMessageBox::Critical, ToQString(ApplicationTitle),
-                    QStringLiteral("Die Datei\n%1\nkonnte nicht gelesen werden%2.")
-                        .arg(QString::fromStdString(failure.Path()),
-                             QString::fromStdString(failure.ReasonSuffix())),
-                    QMessageBox::Ok);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
+    ShowErrorBox(QStringLiteral("Die Datei\n%1\nkonnte nicht gelesen werden%2.")
+                     .arg(QString::fromStdString(failure.Path()),
+                          QString::fromStdString(failure.ReasonSuffix())),
+                 false);
 }
 
 void TForm_rechner::SaveSettings() {

@@ -27,8 +27,8 @@ protected:
     void Open() {
         log = std::make_unique<TForm_PListe>();
         form = std::make_unique<TForm_rechner>(*log);
-        ui = &TForm_rechnerTestAccess::Controls(*form);
-        state = &TForm_rechnerTestAccess::State(*form);
+        ui = &TPrivateParts<TForm_rechnerControls>::Of(*form);
+        state = &TPrivateParts<TForm_rechnerState>::Of(*form);
         form->show();
     }
 
