@@ -30,7 +30,7 @@ double ResidentMiB() {
 void MeasureClose() {
     TForm_PListe log;
     TForm_rechner form(log);
-    TForm_rechnerControls& ui = TPrivateParts<TForm_rechnerControls>::Of(form);
+    TForm_rechnerControls& ui = TPrivateMembers<TForm_rechnerControls>::Of(form);
     form.show();
     QStringList items;
     for (int i = 0; i < 100000; ++i) {
@@ -56,7 +56,7 @@ void MeasureMemory() {
     const double before = ResidentMiB();
     TForm_PListe log;
     TForm_rechner form(log);
-    TForm_rechnerControls& ui = TPrivateParts<TForm_rechnerControls>::Of(form);
+    TForm_rechnerControls& ui = TPrivateMembers<TForm_rechnerControls>::Of(form);
     form.show();
     for (int i = 0; i < 100000; ++i) {
         ui.Edit1->setEditText(QStringLiteral("%1+%1*3").arg(i));

@@ -33,7 +33,7 @@ struct TTimes {
 TTimes Measure(int calculations, TRecoveryJournal* journal) {
     TForm_PListe log;
     TForm_rechner form(log);
-    TForm_rechnerControls& ui = TPrivateParts<TForm_rechnerControls>::Of(form);
+    TForm_rechnerControls& ui = TPrivateMembers<TForm_rechnerControls>::Of(form);
     form.SetRecoveryJournal(journal);
     form.show();
     QStringList items;

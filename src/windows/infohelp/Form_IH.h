@@ -6,7 +6,7 @@
 
 #include "base/Colors.h"
 #include "windows/common/InfoWindow.h"
-#include "windows/common/PrivateParts.h"
+#include "windows/common/PrivateMembers.h"
 
 #include <QDialog>
 #include <QImage>
@@ -36,7 +36,7 @@ protected:
 
 // The info window's controls, by their design names: the name and links, the help text with
 // its print button, the frame colour and the preferences. The window keeps them to itself;
-// tests reach them through TPrivateParts.
+// tests reach them through TPrivateMembers.
 struct TForm_IHControls {
     QLabel* Label2 = nullptr;
     TZULLabel* ZULLabel1 = nullptr;
@@ -63,7 +63,7 @@ struct TForm_IHControls {
 };
 
 class TForm_IH : public QDialog, private TForm_IHControls {
-    template <typename> friend class TPrivateParts;
+    template <typename> friend class TPrivateMembers;
 
 public:
     static constexpr int kClientWidth = 388;

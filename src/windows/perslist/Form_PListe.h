@@ -6,7 +6,7 @@
 
 #include "base/AnsiString.h"
 #include "windows/common/LogWindow.h"
-#include "windows/common/PrivateParts.h"
+#include "windows/common/PrivateMembers.h"
 
 #include <QWidget>
 #include <functional>
@@ -20,7 +20,7 @@ class TZULLines;
 
 // The log window's controls, by their design names: the tool bar and the text. Lines inserted
 // while the window is hidden reach Memo1 only when it is shown; read the log through
-// LogLines(). The window keeps them to itself; tests reach them through TPrivateParts.
+// LogLines(). The window keeps them to itself; tests reach them through TPrivateMembers.
 struct TForm_PListeControls {
     QFrame* Panel1 = nullptr;
     TZULLines* ZULLines1 = nullptr;
@@ -34,7 +34,7 @@ struct TForm_PListeControls {
 
 class TForm_PListe : public QWidget, public TLogWindow, private TForm_PListeControls {
     Q_OBJECT
-    template <typename> friend class TPrivateParts;
+    template <typename> friend class TPrivateMembers;
 
 public:
     explicit TForm_PListe(QWidget* parent = nullptr);

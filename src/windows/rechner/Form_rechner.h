@@ -12,7 +12,7 @@
 #include "core/StripLayout.h"
 #include "engine/ZULEval.h"
 #include "storage/SettingsFile.h"
-#include "windows/common/PrivateParts.h"
+#include "windows/common/PrivateMembers.h"
 
 #include <QImage>
 #include <QPoint>
@@ -47,7 +47,7 @@ struct TSettingsValues;
 class EStorageError;
 
 // The main window's controls, by their design names. The window keeps them to itself (a
-// private base); tests and benchmarks reach them through TPrivateParts.
+// private base); tests and benchmarks reach them through TPrivateMembers.
 struct TForm_rechnerControls {
     // The area inside the 3-pixel frame; every control sits on it at its client coordinates.
     TStripClient* Client = nullptr;
@@ -131,7 +131,7 @@ struct TForm_rechnerState {
 
 class TForm_rechner : public QWidget, private TForm_rechnerControls, private TForm_rechnerState {
     Q_OBJECT
-    template <typename> friend class TPrivateParts;
+    template <typename> friend class TPrivateMembers;
 
 public:
     // The log window lives as long as the program and is only shown and hidden from here.

@@ -18,7 +18,7 @@
 
 // The info window's controls.
 inline TForm_IHControls& Ui(TForm_IH& window) {
-    return TPrivateParts<TForm_IHControls>::Of(window);
+    return TPrivateMembers<TForm_IHControls>::Of(window);
 }
 
 namespace infotest {

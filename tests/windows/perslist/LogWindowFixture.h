@@ -12,7 +12,7 @@
 
 // The log window's controls.
 inline TForm_PListeControls& Ui(TForm_PListe& log) {
-    return TPrivateParts<TForm_PListeControls>::Of(log);
+    return TPrivateMembers<TForm_PListeControls>::Of(log);
 }
 
 // Points the data home at a temporary folder for as long as it lives.

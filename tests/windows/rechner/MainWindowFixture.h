@@ -27,8 +27,8 @@ protected:
     void Open() {
         log = std::make_unique<TForm_PListe>();
         form = std::make_unique<TForm_rechner>(*log);
-        ui = &TPrivateParts<TForm_rechnerControls>::Of(*form);
-        state = &TPrivateParts<TForm_rechnerState>::Of(*form);
+        ui = &TPrivateMembers<TForm_rechnerControls>::Of(*form);
+        state = &TPrivateMembers<TForm_rechnerState>::Of(*form);
         form->show();
     }
 

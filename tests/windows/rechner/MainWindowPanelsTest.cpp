@@ -191,9 +191,9 @@ TEST_F(MainWindow, CloseWritesTheSessionLogNewestFirst) {
 TEST_F(MainWindow, ALogEmptiedByTheUserWritesNoSessionLog) {
     Calculate(QStringLiteral("1+1"));
     log->show();
-    QTest::mouseClick(TPrivateParts<TForm_PListeControls>::Of(*log).cb_Readonly, Qt::LeftButton);
-    TPrivateParts<TForm_PListeControls>::Of(*log).Memo1->selectAll();
-    QTest::keyClick(TPrivateParts<TForm_PListeControls>::Of(*log).Memo1, Qt::Key_Delete);
+    QTest::mouseClick(TPrivateMembers<TForm_PListeControls>::Of(*log).cb_Readonly, Qt::LeftButton);
+    TPrivateMembers<TForm_PListeControls>::Of(*log).Memo1->selectAll();
+    QTest::keyClick(TPrivateMembers<TForm_PListeControls>::Of(*log).Memo1, Qt::Key_Delete);
     form->close();
     EXPECT_TRUE(QDir(dataHome.path() + QStringLiteral("/ZephCalc/Letzte Listen"))
                     .entryList(QDir::Files | QDir::Hidden)

@@ -1,9 +1,9 @@
 #pragma once
 // How the window tests and benchmarks reach what a window keeps to itself: a window holds its
 // controls and state fields in private bases and lets this class through with
-// `template <typename> friend class TPrivateParts;`.
+// `template <typename> friend class TPrivateMembers;`.
 
-template <typename Parts> class TPrivateParts {
+template <typename Members> class TPrivateMembers {
 public:
-    template <typename Window> static Parts& Of(Window& window) { return window; }
+    template <typename Window> static Members& Of(Window& window) { return window; }
 };
