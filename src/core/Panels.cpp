@@ -52,10 +52,10 @@ AnsiString CleanFixedValue(const AnsiString& text) {
     return result;
 }
 
-PanelTexts RefreshPercentAndFixed(const PanelInputs& inputs) {
-    PanelTexts texts;
+PercentTexts PercentPanelTexts(const PercentInputs& inputs) {
+    PercentTexts texts;
     const int n = inputs.Decimals;
-    const double a = ReadDouble(CleanInput(inputs.InputLineText));
+    const double a = ReadDouble(CleanInput(inputs.Amount));
     const double rate = inputs.Rate;
     if (inputs.RateIncluded) {
         const double net1 = Checked(a / (rate + 100) * 100);
@@ -71,7 +71,13 @@ PanelTexts RefreshPercentAndFixed(const PanelInputs& inputs) {
         texts.AmountLead = "brutto =";
         texts.PercentAmount = Shown(gross, n);
     }
+    return texts;
+}
 
+FixedTexts FixedPanelTexts(const FixedInputs& inputs) {
+    FixedTexts texts;
+    const int n = inputs.Decimals;
+    const double a = ReadDouble(CleanInput(inputs.Amount));
     const double c = ReadDouble(CleanFixedValue(inputs.FixedValueText));
     if (c == 0) {
         texts.FixedValue = inputs.FixedValueText;
@@ -82,10 +88,10 @@ PanelTexts RefreshPercentAndFixed(const PanelInputs& inputs) {
     return texts;
 }
 
-AnsiString PercentSummaryText(const PanelInputs& inputs, const AnsiString& rateText) {
-    const PanelTexts shown = RefreshPercentAndFixed(inputs);
+AnsiString PercentSummaryText(const PercentInputs& inputs, const AnsiString& rateText) {
+    const PercentTexts shown = PercentPanelTexts(inputs);
     const int n = inputs.Decimals;
-    const AnsiString inputLine = FormatNumberText(inputs.InputLineText, n, true);
+    const AnsiString inputLine = FormatNumberText(inputs.Amount, n, true);
     const AnsiString net =
         inputs.RateIncluded ? FormatNumberText(shown.PercentAmount, n, true) : inputLine;
     const AnsiString gross = inputs.RateIncluded ? inputLine : shown.PercentAmount;

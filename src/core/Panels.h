@@ -14,23 +14,33 @@ enum FixedOperation : int {
     foDivide = 3,
 };
 
-// What the panels are computed from.
-struct PanelInputs {
-    AnsiString InputLineText;  // its number is the amount; text that is no number counts as 0
+// What the percent panel is computed from.
+struct PercentInputs {
+    AnsiString Amount;         // its number is the amount; text that is no number counts as 0
     double Rate = 19;          // percent
     bool RateIncluded = false; // the amount already contains the rate
+    int Decimals = 14;
+};
+
+// What the percent panel shows.
+struct PercentTexts {
+    AnsiString PercentPart;   // the tax part
+    AnsiString AmountLead;    // "netto =" or "brutto ="
+    AnsiString PercentAmount; // the net or gross amount
+};
+
+// What the fixed-value panel is computed from.
+struct FixedInputs {
+    AnsiString Amount;         // as for the percent panel
     AnsiString FixedValueText; // as typed into the fixed-value edit
     int FixedOperationIndex = foAdd;
     int Decimals = 14;
 };
 
-// The captions and texts the panels show.
-struct PanelTexts {
-    AnsiString PercentPart;   // the tax part
-    AnsiString AmountLead;    // "netto =" or "brutto ="
-    AnsiString PercentAmount; // the net or gross amount
-    AnsiString FixedOutcome;  // empty when the fixed value is 0 or no number
-    AnsiString FixedValue;    // the fixed value rounded to the decimals, or as typed
+// What the fixed-value panel shows.
+struct FixedTexts {
+    AnsiString FixedOutcome; // empty when the fixed value is 0 or no number
+    AnsiString FixedValue;   // the fixed value rounded to the decimals, or as typed
 };
 
 // The percent part caption after a failed calculation.
@@ -43,9 +53,10 @@ AnsiString CleanFixedValue(const AnsiString& text);
 // A result beyond the double range (amount 1E300 multiplied by 1E300) is a floating-point
 // fault, thrown as the engine throws its own: EFloatError with Kind Overflow. The caller
 // catches it where it catches the engine's faults, and no label shows "INF".
-PanelTexts RefreshPercentAndFixed(const PanelInputs& inputs);
+PercentTexts PercentPanelTexts(const PercentInputs& inputs);
+FixedTexts FixedPanelTexts(const FixedInputs& inputs);
 
 // The three-line clipboard summary "net [netto]", "+ part [rate%]", "gross [brutto]", lines
 // ended by CR LF; rateText is the rate as its spin control shows it. Throws as
-// RefreshPercentAndFixed does.
-AnsiString PercentSummaryText(const PanelInputs& inputs, const AnsiString& rateText);
+// PercentPanelTexts does.
+AnsiString PercentSummaryText(const PercentInputs& inputs, const AnsiString& rateText);

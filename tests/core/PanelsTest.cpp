@@ -2,23 +2,24 @@
 
 #include "engine/ZULEval.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-PanelInputs Percent(const AnsiString& amount, double rate, bool included, int decimals) {
-    PanelInputs in;
-    in.InputLineText = amount;
+PercentInputs Percent(const AnsiString& amount, double rate, bool included, int decimals) {
+    PercentInputs in;
+    in.Amount = amount;
     in.Rate = rate;
     in.RateIncluded = included;
     in.Decimals = decimals;
     return in;
 }
 
-PanelInputs Fixed(const AnsiString& amount, const AnsiString& fixedValue, int operation,
+FixedInputs Fixed(const AnsiString& amount, const AnsiString& fixedValue, int operation,
                   int decimals) {
-    PanelInputs in;
-    in.InputLineText = amount;
+    FixedInputs in;
+    in.Amount = amount;
     in.FixedValueText = fixedValue;
     in.FixedOperationIndex = operation;
     in.Decimals = decimals;
@@ -27,10 +28,10 @@ PanelInputs Fixed(const AnsiString& amount, const AnsiString& fixedValue, int op
 
 } // namespace
 
-TEST(RefreshPercentAndFixed, PercentPartAndNetOrGross) {
+TEST(PercentPanelTexts, PercentPartAndNetOrGross) {
     const struct {
         const char* name;
-        PanelInputs in;
+        PercentInputs in;
         const char* part;
         const char* lead;
         const char* amount;
@@ -64,17 +65,17 @@ TEST(RefreshPercentAndFixed, PercentPartAndNetOrGross) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const PanelTexts t = RefreshPercentAndFixed(c.in);
+        const PercentTexts t = PercentPanelTexts(c.in);
         EXPECT_EQ(t.PercentPart, c.part);
         EXPECT_EQ(t.AmountLead, c.lead);
         EXPECT_EQ(t.PercentAmount, c.amount);
     }
 }
 
-TEST(RefreshPercentAndFixed, FixedValueOutcome) {
+TEST(FixedPanelTexts, FixedValueOutcome) {
     const struct {
         const char* name;
-        PanelInputs in;
+        FixedInputs in;
         const char* outcome;
         const char* fixedValue;
     } cases[] = {
@@ -111,7 +112,7 @@ TEST(RefreshPercentAndFixed, FixedValueOutcome) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const PanelTexts t = RefreshPercentAndFixed(c.in);
+        const FixedTexts t = FixedPanelTexts(c.in);
         EXPECT_EQ(t.FixedOutcome, c.outcome);
         EXPECT_EQ(t.FixedValue, c.fixedValue);
     }
@@ -119,22 +120,24 @@ TEST(RefreshPercentAndFixed, FixedValueOutcome) {
 
 // A result beyond the double range is reported like an overflow in the engine, never shown
 // as a caption.
-TEST(RefreshPercentAndFixed, OverflowIsAFloatingPointFault) {
+TEST(PanelTexts, OverflowIsAFloatingPointFault) {
+    const auto fixed = [](FixedInputs in) { return [in] { FixedPanelTexts(in); }; };
+    const auto percent = [](PercentInputs in) { return [in] { PercentPanelTexts(in); }; };
     const struct {
         const char* name;
-        PanelInputs in;
+        std::function<void()> compute;
     } cases[] = {
-        {"multiply", Fixed("1E300", "1E300", foMultiply, 2)},
-        {"divide", Fixed("1E300", "1E-300", foDivide, 2)},
-        {"add", Fixed("1,7E308", "1,7E308", foAdd, 2)},
-        {"subtract", Fixed("-1,7E308", "1,7E308", foSubtract, 2)},
-        {"percent part", Percent("1E308", 1000, false, 2)},
-        {"gross", Percent("1,7E308", 19, false, 2)},
+        {"multiply", fixed(Fixed("1E300", "1E300", foMultiply, 2))},
+        {"divide", fixed(Fixed("1E300", "1E-300", foDivide, 2))},
+        {"add", fixed(Fixed("1,7E308", "1,7E308", foAdd, 2))},
+        {"subtract", fixed(Fixed("-1,7E308", "1,7E308", foSubtract, 2))},
+        {"percent part", percent(Percent("1E308", 1000, false, 2))},
+        {"gross", percent(Percent("1,7E308", 19, false, 2))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            RefreshPercentAndFixed(c.in);
+            c.compute();
             ADD_FAILURE() << "no EFloatError";
         } catch (const EFloatError& fault) {
             EXPECT_EQ(fault.kind(), EFloatError::Kind::Overflow);

@@ -27,19 +27,15 @@ class QAbstractNativeEventFilter;
 class QKeyEvent;
 class QLabel;
 class QTimer;
+class TFixedValuePanel;
 class TLogWindow;
+class TPercentPanel;
 class TRecoveryJournal;
 class TStripClient;
 class TSpezialSpin;
 class TZULBMPMerker;
-class TZULBevelPanel;
 class TZULButton;
-class TZULCheckBox;
-class TZULLabel;
-class TZULNoTXTEdit;
-class TZULSimpleShape;
 class QPainter;
-struct PanelInputs;
 class TZULLines;
 class TZULSimpleComboBox;
 struct HandleResultOutcome;
@@ -84,25 +80,8 @@ struct TForm_rechnerControls {
     TZULLines* ZULLines4 = nullptr;
     TZULLines* ZULLines5 = nullptr;
     // The two panels below the button row.
-    TZULBevelPanel* panel_Prozente = nullptr;
-    TZULBevelPanel* Panel_Festwerte = nullptr;
-    // The percent panel.
-    QLabel* Label1 = nullptr;
-    TSpezialSpin* spin_przt = nullptr;
-    QLabel* Label2 = nullptr;
-    TZULCheckBox* cb_include = nullptr;
-    TZULLabel* lbl_przt = nullptr;
-    TZULButton* btn_PRZTInfo = nullptr;
-    QLabel* lbl_Vortext = nullptr;
-    TZULLabel* lbl_BRNE = nullptr;
-    TZULButton* btn_AllClipBrd = nullptr;
-    // The fixed-value panel.
-    QLabel* Label3 = nullptr;
-    TZULSimpleComboBox* combo_FWReop = nullptr;
-    TZULSimpleShape* ZULLines6 = nullptr;
-    TZULNoTXTEdit* edit_FesterWert = nullptr;
-    QLabel* Label4 = nullptr;
-    TZULLabel* lbl_FWPlusMinus = nullptr;
+    TPercentPanel* panel_Prozente = nullptr;
+    TFixedValuePanel* Panel_Festwerte = nullptr;
     // The size button's two pictures, the timers and the engine.
     TZULBMPMerker* BMPSmall = nullptr;
     TZULBMPMerker* BMPBig = nullptr;
@@ -191,9 +170,7 @@ public:
     // The percent and fixed-value panels (Form_rechner_panels.cpp).
     void RefreshPercentAndFixed();
     void spin_prztDelayedChange();
-    void btn_PRZTInfoClick();
     void btn_AllClipBrdClick();
-    void combo_FWReopDrawItem(int index, const QRect& rect, unsigned state, QPainter& canvas);
 
     // Placement, painting, translucency, the log window and closing (Form_rechner_shell.cpp).
     void SetWindowAlpha(QWidget& window, int alpha);
@@ -242,14 +219,11 @@ protected:
 private:
     // Creation (Form_rechner_layout.cpp).
     void CreateControls();
-    // The look both spin controls share: centred text, a one-pixel grey frame, black arrows.
-    static void ApplySpinDesign(TSpezialSpin* spin, TColor colour);
     void CreateButtonRow();
     TZULButton* NewButton(QWidget* parent, const char* glyph, int left, int top, int width,
                           int height, int tag);
-    void CreatePanelControls();
+    void CreatePanels();
     void SetUpHistoryList();
-    PanelInputs CurrentPanelInputs();
     void AssignHints();
     // What a show of the window does; a window restored by the window system keeps the
     // chosen operation.

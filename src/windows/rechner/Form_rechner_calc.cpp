@@ -9,7 +9,9 @@
 #include "core/Panels.h"
 #include "storage/RecoveryJournal.h"
 #include "windows/common/LogWindow.h"
+#include "windows/rechner/FixedValuePanel.h"
 #include "windows/rechner/Form_rechner.h"
+#include "windows/rechner/PercentPanel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -105,7 +107,7 @@ void TForm_rechner::ApplyOutcome(const HandleResultOutcome& outcome) {
         if (!Timer1->isActive()) {
             Timer1->start();
         }
-        lbl_przt->SetCaption(PercentPartAfterError);
+        panel_Prozente->ShowAfterError();
         return;
     }
     Edit1->insertItem(0, ToQString(outcome.HistoryResultLine));

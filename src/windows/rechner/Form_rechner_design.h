@@ -1,8 +1,17 @@
 #pragma once
-// What the main window's units share of its design: the frame width, the tags of the controls
-// the mode switch moves, and how hint texts, written with Windows line ends, become tooltips.
+// What the main window's units and its panels share of its design: the frame width, the tags
+// of the controls the mode switch moves, how hint texts, written with Windows line ends,
+// become tooltips, and the look of its buttons and spin controls.
+
+#include "base/Colors.h"
 
 #include <QString>
+
+class QImage;
+class QRect;
+class QWidget;
+class TSpezialSpin;
+class TZULButton;
 
 namespace rechner_design {
 
@@ -15,8 +24,21 @@ inline constexpr int kRowTag = 100;
 inline constexpr int kLineTag = 101;
 inline constexpr int kPanelTag = 200;
 
+// How long a hint stays, in milliseconds.
+inline constexpr int kHintTime = 5000;
+
 inline QString Hint(const char* text) {
     return QString::fromUtf8(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
+
+// One of the window's pictures, by its name.
+QImage Glyph(const char* name);
+
+// A button of the window: the picture alone (the glyph of that name), always in colour, no
+// margin (a caption, where there is one, only records state).
+TZULButton* NewButton(QWidget* parent, const char* glyph, const QRect& place);
+
+// The look both spin controls share: centred text, a one-pixel grey frame, black arrows.
+void ApplySpinDesign(TSpezialSpin* spin, TColor colour);
 
 } // namespace rechner_design

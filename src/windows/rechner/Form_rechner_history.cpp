@@ -5,7 +5,9 @@
 #include "controls/ZULLabel.h"
 #include "controls/ZULSimpleComboBox.h"
 #include "core/History.h"
+#include "windows/rechner/FixedValuePanel.h"
 #include "windows/rechner/Form_rechner.h"
+#include "windows/rechner/PercentPanel.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -76,9 +78,8 @@ void TForm_rechner::Edit1Click() {
     }
     const PickedHistoryLine picked = PickHistoryLine(ToAnsi(Edit1->itemText(index)));
     Edit1->setCurrentIndex(-1);
-    for (TZULLabel* label : {lbl_przt, lbl_BRNE, lbl_FWPlusMinus}) {
-        label->SetCaption("?");
-    }
+    panel_Prozente->ShowPending();
+    Panel_Festwerte->ShowPending();
     PostPickedText(picked.Text, picked.FromResult);
 }
 

@@ -5,7 +5,9 @@
 #include "controls/ZULButton.h"
 #include "controls/ZULNoTXTEdit.h"
 #include "controls/ZULSimpleComboBox.h"
+#include "windows/rechner/FixedValuePanel.h"
 #include "windows/rechner/Form_rechner.h"
+#include "windows/rechner/PercentPanel.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
@@ -119,7 +121,7 @@ bool TForm_rechner::KeyPreview(QObject* watched, QKeyEvent* event) {
         return false;
     }
     int key = event->key();
-    const bool lineWithKeys = watched == Edit1 || watched == edit_FesterWert;
+    const bool lineWithKeys = watched == Edit1 || Panel_Festwerte->IsValueEdit(watched);
     // The key-up commands (Enter, the size keys) act once, when the key is really let go:
     // holding Enter must not calculate again and again, nor holding F11 flip the window's
     // size. Where the platform still reports a repeat's release, it is flagged.
@@ -207,7 +209,7 @@ void TForm_rechner::SquareRootKey() {
 }
 
 void TForm_rechner::Edit1KeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers /*Shift*/) {
-    if (Sender != Edit1 && Sender != edit_FesterWert) {
+    if (Sender != Edit1 && !Panel_Festwerte->IsValueEdit(Sender)) {
         return;
     }
     switch (Key) {

@@ -2,14 +2,15 @@
 // two size modes and the font size of the input line.
 #include "controls/SpezialSpin.h"
 #include "controls/ZULBMPMerker.h"
-#include "controls/ZULBevelPanel.h"
 #include "controls/ZULButton.h"
 #include "controls/ZULLines.h"
 #include "controls/ZULSimpleComboBox.h"
 #include "core/NumberFormat.h"
+#include "core/Panels.h"
 #include "core/StripLayout.h"
 #include "windows/common/LogWindow.h"
 #include "windows/common/WindowPictures.h"
+#include "windows/rechner/FixedValuePanel.h"
 #include "windows/rechner/Form_rechner.h"
 #include "windows/rechner/Form_rechner_design.h"
 #include "windows/rechner/StripClient.h"
@@ -26,20 +27,16 @@
 
 namespace {
 
+using rechner_design::Glyph;
 using rechner_design::Hint;
 using rechner_design::kBorder;
+using rechner_design::kHintTime;
 using rechner_design::kLineTag;
-using rechner_design::kPanelTag;
 using rechner_design::kRowTag;
 
 constexpr int kMinimumWidth = 484;
 // The client width the coordinates of the controls were laid out for.
 constexpr int kDesignClientWidth = 477;
-constexpr int kHintTime = 5000;
-
-QImage Glyph(const char* name) {
-    return QImage(QStringLiteral(":/rechner/%1.png").arg(QLatin1String(name)));
-}
 
 } // namespace
 
@@ -85,32 +82,12 @@ TForm_rechner::~TForm_rechner() {
 
 TZULButton* TForm_rechner::NewButton(QWidget* parent, const char* glyph, int left, int top,
                                      int width, int height, int tag) {
-    auto* button = new TZULButton(parent);
-    button->setGeometry(left, top, width, height);
-    // The design of every button of this window: the picture alone, always in colour, no
-    // margin (a caption, where there is one, only records state).
-    button->SetCaptionPosition(tp_none);
-    button->SetShowAllwaysColor(true);
-    button->SetMargin(0);
-    button->SetGlyph(Glyph(glyph));
+    TZULButton* button = rechner_design::NewButton(parent, glyph, QRect(left, top, width, height));
     button->SetTag(tag);
-    button->setToolTipDuration(kHintTime);
     if (tag != 0) {
         tagged_.emplace_back(button, tag);
     }
     return button;
-}
-
-void TForm_rechner::ApplySpinDesign(TSpezialSpin* spin, TColor colour) {
-    spin->SetMarginTop(0);
-    spin->SetTextCenter(true);
-    spin->SetColor(colour);
-    spin->SetBorderWidth(1);
-    spin->SetBorderColWidth1(clGray);
-    spin->SetArrowSize(9);
-    spin->SetArrowColor(clBlack);
-    spin->SetTextSpacing(0);
-    spin->SetEditorColor(clBlack);
 }
 
 void TForm_rechner::CreateControls() {
@@ -135,7 +112,7 @@ void TForm_rechner::CreateControls() {
     spin_nachkomma->SetValue(MaxDecimals);
     spin_nachkomma->SetChangeDelay(1000);
     spin_nachkomma->SetEditorEnabled(false);
-    ApplySpinDesign(spin_nachkomma, clWhite);
+    rechner_design::ApplySpinDesign(spin_nachkomma, clWhite);
     spin_nachkomma->OnDelayedChange = [this](QObject*) { spin_nachkommaDelayedChange(); };
     SetUpHistoryList();
 
@@ -246,16 +223,7 @@ void TForm_rechner::CreateButtonRow() {
         tagged_.emplace_back(l.line, kLineTag);
     }
 
-    panel_Prozente = new TZULBevelPanel(Client);
-    panel_Prozente->setGeometry(11, 54, 407, 62);
-    Panel_Festwerte = new TZULBevelPanel(Client);
-    Panel_Festwerte->setGeometry(11, 133, 432, 32);
-    for (TZULBevelPanel* panel : {panel_Prozente, Panel_Festwerte}) {
-        panel->SetOuterBorders(TBPBorders{bp_top});
-        panel->hide();
-        tagged_.emplace_back(panel, kPanelTag);
-    }
-    CreatePanelControls();
+    CreatePanels();
 }
 
 void TForm_rechner::AssignHints() {
@@ -313,9 +281,8 @@ void TForm_rechner::FormShow(bool restored) {
         UseTransparency = true;
         CopyResultToClipboard = false;
     }
-    combo_FWReop->view()->setMinimumWidth(150);
     if (!restored) {
-        combo_FWReop->SetItemIndexNoClick(0);
+        Panel_Festwerte->SetOperation(foAdd);
     }
     if (!SettingsLoaded) {
         LoadSettings();

@@ -7,8 +7,10 @@
 #include "controls/ZULSimpleComboBox.h"
 #include "core/StripLayout.h"
 #include "windows/common/LogWindow.h"
+#include "windows/rechner/FixedValuePanel.h"
 #include "windows/rechner/Form_rechner.h"
 #include "windows/rechner/Form_rechner_design.h"
+#include "windows/rechner/PercentPanel.h"
 
 #include <QScreen>
 #include <algorithm>

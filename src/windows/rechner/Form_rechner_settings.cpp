@@ -8,7 +8,9 @@
 #include "storage/SettingsLoad.h"
 #include "storage/SettingsStore.h"
 #include "storage/StorageFolders.h"
+#include "windows/rechner/FixedValuePanel.h"
 #include "windows/rechner/Form_rechner.h"
+#include "windows/rechner/PercentPanel.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -25,13 +27,13 @@ TSettingsValues TForm_rechner::CurrentSettings() {
     values.InputFontSize = InputFontSize;
     values.DecimalPlaces = spin_nachkomma->Value();
     values.ShowInTaskbar = ShowInTaskbar;
-    values.PercentRate = spin_przt->ValueReal();
+    values.PercentRate = panel_Prozente->Rate();
     values.PercentPanel = btn_Percent->Down();
     values.CopyResultToClipboard = CopyResultToClipboard;
     values.NoSelectAfterCalc = NoSelectAfterCalc;
     values.CopyWithFormula = CopyWithFormula;
-    values.FixedValue = ToAnsi(edit_FesterWert->text());
-    values.FixedValueOperation = combo_FWReop->currentIndex();
+    values.FixedValue = Panel_Festwerte->FixedValue();
+    values.FixedValueOperation = Panel_Festwerte->Operation();
     values.PadDecimalsWithZeros = PadDecimalsWithZeros;
     return values;
 }
@@ -44,13 +46,13 @@ void TForm_rechner::ApplySettings(const TSettingsValues& values) {
     InputFontSize = values.InputFontSize;
     spin_nachkomma->SetValue(values.DecimalPlaces);
     ShowInTaskbar = values.ShowInTaskbar;
-    spin_przt->SetValueReal(static_cast<double>(values.PercentRate));
+    panel_Prozente->SetRate(static_cast<double>(values.PercentRate));
     btn_Percent->SetDown(values.PercentPanel);
     CopyResultToClipboard = values.CopyResultToClipboard;
     NoSelectAfterCalc = values.NoSelectAfterCalc;
     CopyWithFormula = values.CopyWithFormula;
-    edit_FesterWert->setText(ToQString(values.FixedValue));
-    combo_FWReop->SetItemIndexNoClick(values.FixedValueOperation);
+    Panel_Festwerte->SetFixedValue(values.FixedValue);
+    Panel_Festwerte->SetOperation(values.FixedValueOperation);
     PadDecimalsWithZeros = values.PadDecimalsWithZeros;
 }
 

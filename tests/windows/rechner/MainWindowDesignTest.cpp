@@ -65,7 +65,7 @@ TEST_F(MainWindow, ButtonPicturesShowWholeAndInColourAtRest) {
 // The result fields: a grey frame on the button face and the value in blue, ending three
 // pixels before the right edge.
 TEST_F(MainWindow, ResultFieldsAreFramedRightAlignedAndBlue) {
-    for (TZULLabel* field : {ui->lbl_przt, ui->lbl_BRNE, ui->lbl_FWPlusMinus}) {
+    for (TZULLabel* field : {percentUi->lbl_przt, percentUi->lbl_BRNE, fixedUi->lbl_FWPlusMinus}) {
         field->SetCaption("12,50");
         const QImage shown = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb frame = QColor(ToQColor(clBtnShadow)).rgb();

@@ -5,7 +5,9 @@
 #include "controls/SpezialSpin.h"
 #include "controls/ZULSimpleComboBox.h"
 #include "windows/perslist/Form_PListe.h"
+#include "windows/rechner/FixedValuePanel.h"
 #include "windows/rechner/Form_rechner.h"
+#include "windows/rechner/PercentPanel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -29,6 +31,8 @@ protected:
         form = std::make_unique<TForm_rechner>(*log);
         ui = &TPrivateMembers<TForm_rechnerControls>::Of(*form);
         state = &TPrivateMembers<TForm_rechnerState>::Of(*form);
+        percentUi = &TPrivateMembers<TPercentPanelControls>::Of(*ui->panel_Prozente);
+        fixedUi = &TPrivateMembers<TFixedValuePanelControls>::Of(*ui->Panel_Festwerte);
         form->show();
     }
 
@@ -71,4 +75,7 @@ protected:
     // The window's controls and state fields.
     TForm_rechnerControls* ui = nullptr;
     TForm_rechnerState* state = nullptr;
+    // The controls of the percent and the fixed-value panel.
+    TPercentPanelControls* percentUi = nullptr;
+    TFixedValuePanelControls* fixedUi = nullptr;
 };

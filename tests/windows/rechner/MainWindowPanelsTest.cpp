@@ -67,52 +67,52 @@ TEST_F(MainWindow, PercentPanelSplitsTheAmount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
-        ui->spin_przt->SetValueReal(c.rate);
-        ui->cb_include->SetChecked(c.included);
+        percentUi->spin_przt->SetValueReal(c.rate);
+        percentUi->cb_include->SetChecked(c.included);
         ui->spin_nachkomma->SetValue(c.decimals);
         Calculate(QString::fromLatin1(c.amount));
-        EXPECT_EQ(Caption(ui->lbl_przt), QString::fromLatin1(c.part));
-        EXPECT_EQ(ui->lbl_Vortext->text(), QString::fromLatin1(c.lead));
-        EXPECT_EQ(Caption(ui->lbl_BRNE), QString::fromLatin1(c.total));
+        EXPECT_EQ(Caption(percentUi->lbl_przt), QString::fromLatin1(c.part));
+        EXPECT_EQ(percentUi->lbl_Vortext->text(), QString::fromLatin1(c.lead));
+        EXPECT_EQ(Caption(percentUi->lbl_BRNE), QString::fromLatin1(c.total));
     }
 }
 
 TEST_F(MainWindow, PercentSummaryAndCopiedLabels) {
     ui->spin_nachkomma->SetValue(2);
     Calculate(QStringLiteral("100"));
-    ui->btn_AllClipBrd->Click();
+    percentUi->btn_AllClipBrd->Click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("100,00 [netto]\r\n+ 19,00 [19,00%]\r\n119,00 [brutto]"));
-    ui->lbl_BRNE->OnClick(ui->lbl_BRNE);
+    percentUi->lbl_BRNE->OnClick(percentUi->lbl_BRNE);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("119,00"));
     // An error leaves the part at zero.
     Calculate(QStringLiteral("3a"));
-    EXPECT_EQ(Caption(ui->lbl_przt), QStringLiteral("0,00"));
+    EXPECT_EQ(Caption(percentUi->lbl_przt), QStringLiteral("0,00"));
 }
 
 TEST_F(MainWindow, FixedValueFollowsEveryCalculation) {
     ui->spin_nachkomma->SetValue(2);
-    ui->edit_FesterWert->setText(QStringLiteral("1,19"));
-    ui->combo_FWReop->SetItemIndexNoClick(2);
+    fixedUi->edit_FesterWert->setText(QStringLiteral("1,19"));
+    fixedUi->combo_FWReop->SetItemIndexNoClick(2);
     Calculate(QStringLiteral("100"));
-    EXPECT_EQ(Caption(ui->lbl_FWPlusMinus), QStringLiteral("119,00"));
-    ui->edit_FesterWert->setText(QStringLiteral("0"));
+    EXPECT_EQ(Caption(fixedUi->lbl_FWPlusMinus), QStringLiteral("119,00"));
+    fixedUi->edit_FesterWert->setText(QStringLiteral("0"));
     Calculate(QStringLiteral("100"));
-    EXPECT_TRUE(Caption(ui->lbl_FWPlusMinus).isEmpty());
+    EXPECT_TRUE(Caption(fixedUi->lbl_FWPlusMinus).isEmpty());
     // Enter in the fixed value computes the input line.
-    ui->edit_FesterWert->setText(QStringLiteral("2"));
+    fixedUi->edit_FesterWert->setText(QStringLiteral("2"));
     SetText(QStringLiteral("3+4"));
-    QTest::keyClick(ui->edit_FesterWert, Qt::Key_Return);
+    QTest::keyClick(fixedUi->edit_FesterWert, Qt::Key_Return);
     EXPECT_EQ(Text(), QStringLiteral("7,00"));
-    EXPECT_EQ(Caption(ui->lbl_FWPlusMinus), QStringLiteral("14,00"));
+    EXPECT_EQ(Caption(fixedUi->lbl_FWPlusMinus), QStringLiteral("14,00"));
 }
 
 TEST_F(MainWindow, AnOverflowInThePanelsIsReportedAsAFloatingPointFault) {
     ui->spin_nachkomma->SetValue(2);
-    ui->edit_FesterWert->setText(QStringLiteral("1E300"));
-    ui->combo_FWReop->SetItemIndexNoClick(2);
+    fixedUi->edit_FesterWert->setText(QStringLiteral("1E300"));
+    fixedUi->combo_FWReop->SetItemIndexNoClick(2);
     Calculate(QStringLiteral("3"));
-    const QString before = Caption(ui->lbl_FWPlusMinus);
+    const QString before = Caption(fixedUi->lbl_FWPlusMinus);
     ASSERT_EQ(before, QStringLiteral("3E300"));
     TShownMessage message;
     CloseNextMessageBox(message);
@@ -121,7 +121,7 @@ TEST_F(MainWindow, AnOverflowInThePanelsIsReportedAsAFloatingPointFault) {
     EXPECT_EQ(message.text, QStringLiteral("Gleitkommaüberlauf."));
     // The calculation itself stands; the panel keeps what it showed.
     EXPECT_EQ(ui->Edit1->count(), 4);
-    EXPECT_EQ(Caption(ui->lbl_FWPlusMinus), before);
+    EXPECT_EQ(Caption(fixedUi->lbl_FWPlusMinus), before);
 }
 
 TEST_F(MainWindow, PickedHistoryLinesGoBackIntoTheInputLine) {
@@ -130,24 +130,24 @@ TEST_F(MainWindow, PickedHistoryLinesGoBackIntoTheInputLine) {
     SetText(QStringLiteral("(3+4)*2"));
     ui->Edit1->setCurrentIndex(1);
     form->Edit1Click();
-    EXPECT_EQ(Caption(ui->lbl_przt), QStringLiteral("?"));
+    EXPECT_EQ(Caption(percentUi->lbl_przt), QStringLiteral("?"));
     QCoreApplication::processEvents();
     EXPECT_EQ(Text(), QStringLiteral("1.234,5"));
     EXPECT_EQ(Caret(), 7);
-    EXPECT_EQ(Caption(ui->lbl_przt), QStringLiteral("234,6"));
+    EXPECT_EQ(Caption(percentUi->lbl_przt), QStringLiteral("234,6"));
     // An expression line comes back unchanged; the labels wait for the next calculation.
     ui->Edit1->setCurrentIndex(0);
     form->Edit1Click();
     QCoreApplication::processEvents();
     EXPECT_EQ(Text(), QStringLiteral("1234,5"));
-    EXPECT_EQ(Caption(ui->lbl_przt), QStringLiteral("?"));
+    EXPECT_EQ(Caption(percentUi->lbl_przt), QStringLiteral("?"));
 }
 
 TEST_F(MainWindow, SettingsAndHistoryComeBackAtTheNextStart) {
     ui->spin_nachkomma->SetValue(2);
-    ui->spin_przt->SetValueReal(7.5);
-    ui->edit_FesterWert->setText(QStringLiteral("12,5"));
-    ui->combo_FWReop->SetItemIndexNoClick(3);
+    percentUi->spin_przt->SetValueReal(7.5);
+    fixedUi->edit_FesterWert->setText(QStringLiteral("12,5"));
+    fixedUi->combo_FWReop->SetItemIndexNoClick(3);
     ui->btn_Percent->Click();
     for (int i = 1; i <= 7; ++i) {
         Calculate(QStringLiteral("%1+%1").arg(i));
@@ -156,9 +156,9 @@ TEST_F(MainWindow, SettingsAndHistoryComeBackAtTheNextStart) {
     Reopen();
     EXPECT_EQ(form->pos(), QPoint(100, 200));
     EXPECT_EQ(ui->spin_nachkomma->Value(), 2);
-    EXPECT_DOUBLE_EQ(ui->spin_przt->ValueReal(), 7.5);
-    EXPECT_EQ(ui->edit_FesterWert->text(), QStringLiteral("12,5"));
-    EXPECT_EQ(ui->combo_FWReop->currentIndex(), 3);
+    EXPECT_DOUBLE_EQ(percentUi->spin_przt->ValueReal(), 7.5);
+    EXPECT_EQ(fixedUi->edit_FesterWert->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(fixedUi->combo_FWReop->currentIndex(), 3);
     EXPECT_TRUE(ui->btn_Percent->Down());
     EXPECT_EQ(form->height(), 115);
     // The newest six calculations.
@@ -222,7 +222,7 @@ TEST_F(MainWindow, FailedSettingsSaveIsReportedAndTheCloseGoesOn) {
 }
 
 TEST_F(MainWindow, FrameColourShowsTheWindowAgainWithTheFirstOperation) {
-    ui->combo_FWReop->SetItemIndexNoClick(2);
+    fixedUi->combo_FWReop->SetItemIndexNoClick(2);
     state->NoSelectAfterCalc = true;
     state->UseTransparency = false;
     infotest::WhenModal([](QWidget* modal) {
@@ -241,7 +241,7 @@ TEST_F(MainWindow, FrameColourShowsTheWindowAgainWithTheFirstOperation) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->grab().toImage().pixel(0, 0), qRgb(0, 255, 0));
     // Showing the window again selects the first operation and keeps the preferences.
-    EXPECT_EQ(ui->combo_FWReop->currentIndex(), 0);
+    EXPECT_EQ(fixedUi->combo_FWReop->currentIndex(), 0);
     EXPECT_TRUE(state->NoSelectAfterCalc);
     EXPECT_FALSE(state->UseTransparency);
 }
@@ -250,25 +250,25 @@ TEST_F(MainWindow, AShowAfterTheStartKeepsEveryPreference) {
     state->CopyResultToClipboard = true;
     state->NoSelectAfterCalc = true;
     state->UseTransparency = false;
-    ui->combo_FWReop->SetItemIndexNoClick(2);
+    fixedUi->combo_FWReop->SetItemIndexNoClick(2);
     form->hide();
     form->show();
     EXPECT_TRUE(state->CopyResultToClipboard);
     EXPECT_TRUE(state->NoSelectAfterCalc);
     EXPECT_FALSE(state->UseTransparency);
-    EXPECT_EQ(ui->combo_FWReop->currentIndex(), 0);
+    EXPECT_EQ(fixedUi->combo_FWReop->currentIndex(), 0);
 }
 
 TEST_F(MainWindow, TheRateHasNoUpperBound) {
-    ui->spin_przt->SetValueReal(5e9);
-    EXPECT_EQ(ui->spin_przt->ValueReal(), 5e9);
+    percentUi->spin_przt->SetValueReal(5e9);
+    EXPECT_EQ(percentUi->spin_przt->ValueReal(), 5e9);
 }
 
 TEST_F(MainWindow, FixedValuePanelControlsStandInTheirPlaces) {
-    EXPECT_EQ(ui->combo_FWReop->geometry(), QRect(55, 6, 50, 20));
-    EXPECT_EQ(ui->edit_FesterWert->geometry(), QRect(109, 9, 119, 16));
+    EXPECT_EQ(fixedUi->combo_FWReop->geometry(), QRect(55, 6, 50, 20));
+    EXPECT_EQ(fixedUi->edit_FesterWert->geometry(), QRect(109, 9, 119, 16));
     // The white box with its grey border lies around the fixed value.
-    EXPECT_EQ(ui->ZULLines6->geometry(), QRect(107, 6, 123, 20));
+    EXPECT_EQ(fixedUi->ZULLines6->geometry(), QRect(107, 6, 123, 20));
 }
 
 TEST_F(MainWindow, TheSelectedOperationRowIsPlainlyFilledWithADottedFocusFrame) {
@@ -276,7 +276,8 @@ TEST_F(MainWindow, TheSelectedOperationRowIsPlainlyFilledWithADottedFocusFrame) 
     row.fill(Qt::black);
     {
         QPainter painter(&row);
-        form->combo_FWReopDrawItem(1, row.rect(), odSelected | odFocused, painter);
+        fixedUi->combo_FWReop->OnDrawItem(fixedUi->combo_FWReop, 1, row.rect(),
+                                          odSelected | odFocused, painter);
     }
     const QRgb fill = qRgb(191, 216, 255);
     const QRgb inverted = qRgb(255 - 191, 255 - 216, 255 - 255);

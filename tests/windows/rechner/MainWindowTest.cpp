@@ -165,7 +165,7 @@ TEST_F(MainWindow, HeldKeyUpCommandsActOnceWhenLetGo) {
     HoldKey(ui->Edit1, Qt::Key_Return, QStringLiteral("\r"), 3);
     EXPECT_EQ(ui->Edit1->count(), 2);
     EXPECT_EQ(log->LogLines().size(), 2u); // the one calculation and the empty first line
-    HoldKey(ui->edit_FesterWert, Qt::Key_Return, QStringLiteral("\r"), 3);
+    HoldKey(fixedUi->edit_FesterWert, Qt::Key_Return, QStringLiteral("\r"), 3);
     EXPECT_EQ(ui->Edit1->count(), 4);
     HoldKey(ui->Edit1, Qt::Key_F11, QString(), 3);
     EXPECT_EQ(form->height(), 30);
@@ -270,9 +270,9 @@ TEST_F(MainWindow, PageKeysChangeTheDecimalsAndRecalculateAtOnce) {
     EXPECT_EQ(Text(), QStringLiteral("2"));
     // Pressed in the percent rate, the keys change the decimals and leave the rate alone.
     ui->btn_Percent->Click();
-    QTest::keyClick(ui->spin_przt->Editor(), Qt::Key_PageUp);
+    QTest::keyClick(percentUi->spin_przt->Editor(), Qt::Key_PageUp);
     EXPECT_EQ(ui->spin_nachkomma->Value(), 1);
-    EXPECT_DOUBLE_EQ(ui->spin_przt->ValueReal(), 19);
+    EXPECT_DOUBLE_EQ(percentUi->spin_przt->ValueReal(), 19);
 }
 
 // The dead '^' key as a platform reports it that does not swallow it.
@@ -481,8 +481,8 @@ TEST_F(MainWindow, SpinControlsWearTheirDesignColours) {
         {"decimals: white interior", ui->spin_nachkomma, {2, 18}, qRgb(255, 255, 255)},
         {"decimals: grey frame", ui->spin_nachkomma, {0, 5}, qRgb(128, 128, 128)},
         {"decimals: up button face", ui->spin_nachkomma, {37, 2}, face},
-        {"rate: white interior", ui->spin_przt, {2, 17}, qRgb(255, 255, 255)},
-        {"rate: down button face", ui->spin_przt, {55, 14}, face},
+        {"rate: white interior", percentUi->spin_przt, {2, 17}, qRgb(255, 255, 255)},
+        {"rate: down button face", percentUi->spin_przt, {55, 14}, face},
     };
     for (const Pixel& p : pixels) {
         SCOPED_TRACE(p.where);
