@@ -23,7 +23,6 @@
 #include <optional>
 #include <vector>
 
-class QAbstractNativeEventFilter;
 class QKeyEvent;
 class QLabel;
 class QTimer;
@@ -32,6 +31,7 @@ class TLogWindow;
 class TPercentPanel;
 class TRecoveryJournal;
 class TStripClient;
+class TStripKeys;
 class TSpezialSpin;
 class TZULBMPMerker;
 class TZULButton;
@@ -233,9 +233,8 @@ private:
     void ApplyInputFont();
     void ApplyFontSizeChange();
 
+    // Routes the program's keys to the window's key handlers.
     void InstallKeyFilters();
-    // The window sees every key before the focused control; true when the key was used.
-    bool KeyPreview(QObject* watched, QKeyEvent* event);
     void SquareRootKey();
     // x^y asks for the exponent first.
     void PowerWithDialog();
@@ -285,17 +284,13 @@ private:
     QPoint dragStart_;
     QPoint dragOrigin_;
     bool dragPending_ = false;
-    bool enterPressed_ = false;
     // Whether the strip had the keyboard when a modal dialog blocked it; it takes it back
     // when the dialog closes. Unset while no dialog blocks the strip.
     std::optional<bool> activeBeforeDialog_;
-    // The key whose press the window took as a command; its release is taken too.
-    int consumedKey_ = 0;
     // Where each right-anchored control keeps its distance to the client's right edge.
     std::vector<std::pair<QWidget*, int>> rightAnchored_;
     // The controls the mode switch places by their tag: the button row, its separator lines
     // and the two panels.
     std::vector<std::pair<QWidget*, int>> tagged_;
-    // Catches the caret key before the platform's input method makes it a dead key.
-    std::unique_ptr<QAbstractNativeEventFilter> caretKeyFilter_;
+    std::unique_ptr<TStripKeys> keys_;
 };

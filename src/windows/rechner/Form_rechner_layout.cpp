@@ -14,6 +14,7 @@
 #include "windows/rechner/Form_rechner.h"
 #include "windows/rechner/Form_rechner_design.h"
 #include "windows/rechner/StripClient.h"
+#include "windows/rechner/StripKeys.h"
 
 #include <QAbstractItemView>
 #include <QAbstractNativeEventFilter>
@@ -66,6 +67,8 @@ TForm_rechner::TForm_rechner(TLogWindow& logWindow, QWidget* parent)
     }
     AssignHints();
     resize(kDesignClientWidth + 2 * kBorder, Edit1->height() + 2 * kBorder + 2);
+    // The wheel is taken from the window's controls before any of them acts on it.
+    qApp->installEventFilter(this);
     InstallKeyFilters();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s == Qt::ApplicationActive) {

@@ -114,9 +114,6 @@ bool TForm_rechner::event(QEvent* event) {
 
 bool TForm_rechner::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return KeyPreview(watched, static_cast<QKeyEvent*>(event));
     case QEvent::Wheel: {
         // The wheel changes nothing anywhere in the window, neither the list nor the spin.
         auto* widget = qobject_cast<QWidget*>(watched);
