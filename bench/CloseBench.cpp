@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdio>
 
 namespace {
@@ -60,7 +61,7 @@ void MeasureMemory() {
     form.show();
     for (int i = 0; i < 100000; ++i) {
         ui.Edit1->setEditText(QStringLiteral("%1+%1*3").arg(i));
-        form.EnterCalculation();
+        QTest::keyClick(ui.Edit1, Qt::Key_Return);
     }
     std::printf("memory after 100 000 calculations: %.1f MiB resident (%.1f MiB before)\n",
                 ResidentMiB(), before);

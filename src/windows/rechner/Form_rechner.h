@@ -121,6 +121,38 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor value);
 
+    // The end of the program (Form_rechner_shell.cpp). The journal, when there is one, gets
+    // every line of the log as it is added, and is removed once the close wrote the session
+    // log; the window does not own it.
+    void SetRecoveryJournal(TRecoveryJournal* journal);
+    // Ends the program as the close button does, for a user who is no longer there (a
+    // signal): open dialogs are closed first, and a file that cannot be saved is reported
+    // on standard error instead of in a box that nobody would confirm.
+    void EndSession();
+    // Writes what the close writes, unattended, without closing anything: for an end that
+    // leaves no time for a close (the display is gone). Nothing is written twice.
+    void SaveUnattended();
+    // The session manager's request to save before the session ends: the settings and the
+    // history are written and the journal is flushed to the disk, unattended. The program
+    // goes on; the session log is written when it ends.
+    void CommitSessionData();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // The handlers of the controls, by their design names, and what they share; each unit
+    // of the window below is one concern.
     // Layout and size modes (Form_rechner_layout.cpp). btn_MaxMinClick is the size button:
     // it switches between the big and the small window.
     void btn_MaxMinClick();
@@ -187,36 +219,6 @@ public:
     void LoadSettings();
     void SaveSettings();
 
-    // The end of the program (Form_rechner_shell.cpp). The journal, when there is one, gets
-    // every line of the log as it is added, and is removed once the close wrote the session
-    // log; the window does not own it.
-    void SetRecoveryJournal(TRecoveryJournal* journal);
-    // Ends the program as the close button does, for a user who is no longer there (a
-    // signal): open dialogs are closed first, and a file that cannot be saved is reported
-    // on standard error instead of in a box that nobody would confirm.
-    void EndSession();
-    // Writes what the close writes, unattended, without closing anything: for an end that
-    // leaves no time for a close (the display is gone). Nothing is written twice.
-    void SaveUnattended();
-    // The session manager's request to save before the session ends: the settings and the
-    // history are written and the journal is flushed to the disk, unattended. The program
-    // goes on; the session log is written when it ends.
-    void CommitSessionData();
-
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-
-private:
     // Creation (Form_rechner_layout.cpp).
     void CreateControls();
     void CreateButtonRow();

@@ -129,7 +129,7 @@ TEST_F(MainWindow, PickedHistoryLinesGoBackIntoTheInputLine) {
     Calculate(QStringLiteral("1234,5"));
     SetText(QStringLiteral("(3+4)*2"));
     ui->Edit1->setCurrentIndex(1);
-    form->Edit1Click();
+    ui->Edit1->OnClick(ui->Edit1);
     EXPECT_EQ(Caption(percentUi->lbl_przt), QStringLiteral("?"));
     QCoreApplication::processEvents();
     EXPECT_EQ(Text(), QStringLiteral("1.234,5"));
@@ -137,7 +137,7 @@ TEST_F(MainWindow, PickedHistoryLinesGoBackIntoTheInputLine) {
     EXPECT_EQ(Caption(percentUi->lbl_przt), QStringLiteral("234,6"));
     // An expression line comes back unchanged; the labels wait for the next calculation.
     ui->Edit1->setCurrentIndex(0);
-    form->Edit1Click();
+    ui->Edit1->OnClick(ui->Edit1);
     QCoreApplication::processEvents();
     EXPECT_EQ(Text(), QStringLiteral("1234,5"));
     EXPECT_EQ(Caption(percentUi->lbl_przt), QStringLiteral("?"));

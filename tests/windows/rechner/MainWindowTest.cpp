@@ -339,7 +339,7 @@ TEST_F(MainWindow, PowerFaultLeavesTheWindowEnabledAndUnchanged) {
     bool wasDisabled = false;
     AnswerExponent(*form, QStringLiteral("5000"), wasDisabled);
     const std::shared_ptr<QString> message = AcceptNextMessageBox(form.get());
-    form->RechenfunktionbyTag(ui->btn_xy);
+    ui->btn_xy->Click();
     EXPECT_EQ(*message, QStringLiteral("Gleitkommaüberlauf."));
     EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(Text(), QStringLiteral("10"));
