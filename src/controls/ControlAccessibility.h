@@ -1,0 +1,22 @@
+#pragma once
+// Screen readers and other assistive technologies see the owner-painted controls through the
+// accessible interfaces installed here, one per control kind. The controls tell them what
+// changed (a caption, a checked or pressed state, a value) through the notifications below,
+// which cost nothing while no assistive technology listens.
+
+#include <QAccessible>
+#include <QVariant>
+
+class QWidget;
+
+// Installs the factory that gives each control of this library its accessible interface.
+// Called once, after the QApplication exists; a second call changes nothing.
+void InstallControlAccessibility();
+
+namespace ControlAccessibility {
+
+void NotifyNameChanged(QWidget* control);
+void NotifyStateChanged(QWidget* control, QAccessible::State changed);
+void NotifyValueChanged(QWidget* control, const QVariant& value);
+
+} // namespace ControlAccessibility
