@@ -5,7 +5,9 @@
 // which cost nothing while no assistive technology listens.
 
 #include <QAccessible>
+#include <QMetaObject>
 #include <QVariant>
+#include <functional>
 
 class QWidget;
 
@@ -18,5 +20,13 @@ namespace ControlAccessibility {
 void NotifyNameChanged(QWidget* control);
 void NotifyStateChanged(QWidget* control, QAccessible::State changed);
 void NotifyValueChanged(QWidget* control, const QVariant& value);
+
+// Runs what an action does on the control once the event loop is back, as Qt's own buttons
+// do: the assistive technology gets its answer first, also when the click opens a modal
+// window. Nothing runs when the control is gone by then.
+template <typename Control, typename Work> void Defer(Control* control, Work work) {
+    QMetaObject::invokeMethod(
+        control, [control, work] { std::invoke(work, control); }, Qt::QueuedConnection);
+}
 
 } // namespace ControlAccessibility

@@ -1,5 +1,6 @@
 #include "controls/ZULButtonAccessible.h"
 
+#include "controls/ControlAccessibility.h"
 #include "controls/ZULButton.h"
 
 TZULButtonAccessible::TZULButtonAccessible(TZULButton* button) : QAccessibleWidget(button) {}
@@ -59,7 +60,7 @@ QStringList TZULButtonAccessible::actionNames() const {
 
 void TZULButtonAccessible::doAction(const QString& actionName) {
     if (widget()->isEnabled() && (actionName == pressAction() || actionName == showMenuAction())) {
-        Button()->Press();
+        ControlAccessibility::Defer(Button(), &TZULButton::Press);
     }
 }
 

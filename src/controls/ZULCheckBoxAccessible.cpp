@@ -1,6 +1,7 @@
 #include "controls/ZULCheckBoxAccessible.h"
 
 #include "base/qt/QtBase.h"
+#include "controls/ControlAccessibility.h"
 #include "controls/ZULCheckBox.h"
 
 TZULCheckBoxAccessible::TZULCheckBoxAccessible(TZULCheckBox* box) : QAccessibleWidget(box) {}
@@ -34,6 +35,6 @@ QStringList TZULCheckBoxAccessible::actionNames() const {
 
 void TZULCheckBoxAccessible::doAction(const QString& actionName) {
     if (widget()->isEnabled() && actionName == toggleAction()) {
-        Box()->Toggle();
+        ControlAccessibility::Defer(Box(), &TZULCheckBox::Toggle);
     }
 }

@@ -1,6 +1,7 @@
 #include "controls/ZULLabelAccessible.h"
 
 #include "base/qt/QtBase.h"
+#include "controls/ControlAccessibility.h"
 #include "controls/ZULLabel.h"
 
 TZULLabelAccessible::TZULLabelAccessible(TZULLabel* label) : QAccessibleWidget(label) {}
@@ -41,8 +42,11 @@ QStringList TZULLabelAccessible::actionNames() const {
 }
 
 void TZULLabelAccessible::doAction(const QString& actionName) {
-    TZULLabel* label = Label();
-    if (IsLink() && label->isEnabled() && actionName == pressAction() && label->OnClick) {
-        label->OnClick(label);
+    if (IsLink() && widget()->isEnabled() && actionName == pressAction()) {
+        ControlAccessibility::Defer(Label(), [](TZULLabel* label) {
+            if (label->OnClick) {
+                label->OnClick(label);
+            }
+        });
     }
 }

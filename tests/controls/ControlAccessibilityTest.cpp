@@ -65,6 +65,12 @@ protected:
         return QAccessible::queryAccessibleInterface(widget);
     }
 
+    // Runs an action and lets the event loop carry out what it left for later.
+    static void Act(QWidget* widget, const QString& action) {
+        Iface(widget)->actionInterface()->doAction(action);
+        QCoreApplication::processEvents();
+    }
+
     QWidget host_;
 };
 
@@ -393,27 +399,31 @@ TEST_F(ControlAccessibilityTest, PressClicksWithoutTheLastClicksModifiers) {
 
     QAccessibleActionInterface* actions = Iface(button)->actionInterface();
     ASSERT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    // The action answers before the click runs: a click that opens a modal window must not
+    // hold the assistive technology's call.
     actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 0);
+    QCoreApplication::processEvents();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(ctrlClicks, 1);
 
     button->setEnabled(false);
-    actions->doAction(QAccessibleActionInterface::pressAction());
+    Act(button, QAccessibleActionInterface::pressAction());
     EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlAccessibilityTest, PressTogglesAndSelectsInGroups) {
     const QString press = QAccessibleActionInterface::pressAction();
     auto* toggle = ToggleButton(&host_);
-    Iface(toggle)->actionInterface()->doAction(press);
+    Act(toggle, press);
     EXPECT_TRUE(toggle->Down());
-    Iface(toggle)->actionInterface()->doAction(press);
+    Act(toggle, press);
     EXPECT_FALSE(toggle->Down());
 
     auto* first = ToggleButton(&host_, 2);
     auto* second = ToggleButton(&host_, 2);
-    Iface(first)->actionInterface()->doAction(press);
-    Iface(second)->actionInterface()->doAction(press);
+    Act(first, press);
+    Act(second, press);
     EXPECT_FALSE(first->Down());
     EXPECT_TRUE(second->Down());
     EXPECT_FALSE(Iface(first)->state().checked);
@@ -424,17 +434,17 @@ TEST_F(ControlAccessibilityTest, ToggleActionOfCheckBoxes) {
     auto* box = CheckBox(&host_, "Immer");
     int changes = 0;
     box->OnChange = [&](QObject*) { ++changes; };
-    Iface(box)->actionInterface()->doAction(toggle);
+    Act(box, toggle);
     EXPECT_TRUE(box->Checked());
-    Iface(box)->actionInterface()->doAction(toggle);
+    Act(box, toggle);
     EXPECT_FALSE(box->Checked());
     EXPECT_EQ(changes, 2);
 
     auto* one = CheckBox(&host_, "Eins", 3);
     auto* two = CheckBox(&host_, "Zwei", 3);
-    Iface(one)->actionInterface()->doAction(toggle);
-    Iface(two)->actionInterface()->doAction(toggle);
-    Iface(two)->actionInterface()->doAction(toggle); // the selected member stays selected
+    Act(one, toggle);
+    Act(two, toggle);
+    Act(two, toggle); // the selected member stays selected
     EXPECT_FALSE(one->Checked());
     EXPECT_TRUE(two->Checked());
 }
@@ -443,7 +453,7 @@ TEST_F(ControlAccessibilityTest, OtherActions) {
     auto* link = Label(&host_, lthyperlink, "Webseite");
     int linkClicks = 0;
     link->OnClick = [&](QObject*) { ++linkClicks; };
-    Iface(link)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Act(link, QAccessibleActionInterface::pressAction());
     EXPECT_EQ(linkClicks, 1);
     EXPECT_TRUE(
         Iface(Label(&host_, ltnormal, "19,00"))->actionInterface()->actionNames().isEmpty());
@@ -451,10 +461,9 @@ TEST_F(ControlAccessibilityTest, OtherActions) {
     auto* spin = new TSpezialSpin(&host_);
     spin->SetMaxValue(14);
     spin->SetValue(13);
-    QAccessibleActionInterface* actions = Iface(spin)->actionInterface();
-    actions->doAction(QAccessibleActionInterface::increaseAction());
-    actions->doAction(QAccessibleActionInterface::increaseAction());
+    Act(spin, QAccessibleActionInterface::increaseAction());
+    Act(spin, QAccessibleActionInterface::increaseAction());
     EXPECT_EQ(spin->Value(), 14);
-    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    Act(spin, QAccessibleActionInterface::decreaseAction());
     EXPECT_EQ(spin->Value(), 13);
 }
