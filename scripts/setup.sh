@@ -13,6 +13,9 @@ packages=(
   xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils x11-apps poppler-utils python3
   # a session manager that logs the program out (xsm), and the ICE authority tool it runs
   x11-session-utils x11-xserver-utils
+  # the accessibility bus inside a private D-Bus session, and the Atspi library the
+  # accessibility tests read the program's accessible tree with
+  at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi
   # fonts the windows ask for (Arial, Courier New, Tahoma, Marlett)
   fonts-liberation2 fonts-wine fonts-dejavu-core
   # German texts of Qt's own dialogs (file, print, colour, input), of the C library's error

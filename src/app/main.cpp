@@ -6,6 +6,7 @@
 #include "SessionGuard.h"
 #include "SingleInstance.h"
 #include "ZephCalcApplication.h"
+#include "controls/ControlAccessibility.h"
 #include "storage/RecoveryJournal.h"
 #include "windows/infohelp/ProgramIcon.h"
 #include "windows/perslist/Form_PListe.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char* argv[]) {
     TZephCalcApplication app(argc, argv);
+    InstallControlAccessibility();
     TSignalWatcher terminationSignals;
 
     TSingleInstance singleInstance;

@@ -1,6 +1,7 @@
 #include "controls/SpezialSpin.h"
 
 #include "base/qt/QtBase.h"
+#include "controls/ControlAccessibility.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -203,6 +204,22 @@ void TSpezialSpin::FormatStep() {
     intPart_ = std::isnan(whole) ? 0 : static_cast<int>(std::clamp(whole, lo, hi));
     fracPart_ = value_ - whole;
     editor_->setText(SpezialSpinFormat(value_, nachkommaStellen_, tausenderZeichen_, plusZeichen_));
+    if (value_ != reportedValue_) {
+        reportedValue_ = value_;
+        ControlAccessibility::NotifyValueChanged(this, value_);
+    }
+}
+
+void TSpezialSpin::EnterValue(double value) {
+    delayTimer_->stop();
+    value_ = value;
+    ApplyStep();
+}
+
+void TSpezialSpin::KeyStep(int direction) {
+    repeatIncrement_ = 0;
+    Step(direction);
+    ApplyStep();
 }
 
 void TSpezialSpin::ApplyStep() {
@@ -289,9 +306,7 @@ void TSpezialSpin::EditorKeyUp(QKeyEvent* event) {
     case Qt::Key_Left:
         if (allowArrowKeyChange_) {
             const bool up = key == Qt::Key_PageUp || key == Qt::Key_Up || key == Qt::Key_Right;
-            repeatIncrement_ = 0;
-            Step(up ? 1 : -1);
-            ApplyStep();
+            KeyStep(up ? 1 : -1);
         }
         break;
     default:

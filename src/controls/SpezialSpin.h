@@ -47,6 +47,15 @@ public:
     void SetValue(int value);
     double ValuePrec();
     QString ValueText();
+    // The value as it stands, without settling it: reading it cancels nothing.
+    double CurrentValue() const { return value_; }
+    // What one arrow key adds or takes away: 10 to the power -NachkommaStellen.
+    double StepSize() const { return step_; }
+    // As a value the user types and confirms with Enter: taken, applied and, when the shown
+    // text changed, reported through OnDelayedChange.
+    void EnterValue(double value);
+    // One step up (direction 1) or down (-1), as an arrow key gives it, applied at once.
+    void KeyStep(int direction);
     double MaxValue() const { return maxValue_; }
     void SetMaxValue(double value);
     double MinValue() const { return minValue_; }
@@ -159,6 +168,7 @@ private:
     int tag_ = 0;
 
     QString lastApplied_;
+    double reportedValue_ = 0.0; // the value a reader was last told of
     bool mouseHeld_ = false;
     bool upPressed_ = false;
     bool downPressed_ = false;

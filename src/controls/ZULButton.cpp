@@ -1,5 +1,6 @@
 #include "controls/ZULButton.h"
 
+#include "controls/ControlAccessibility.h"
 #include "controls/ZULCanvas.h"
 #include "controls/ZULMouseHold.h"
 
@@ -70,7 +71,10 @@ template <typename T> void TZULButton::Assign(T& field, T value) {
 }
 
 void TZULButton::SetCaption(const QString& value) {
-    Assign(caption_, value);
+    if (caption_ != value) {
+        Assign(caption_, value);
+        ControlAccessibility::NotifyNameChanged(this);
+    }
 }
 void TZULButton::SetCaptionPosition(TBSTextPos value) {
     Assign(captionPosition_, value);
@@ -138,10 +142,21 @@ void TZULButton::SetGlyph(const QImage& value) {
 
 void TZULButton::SetDown(bool value) {
     if (down_ != value) {
-        down_ = value;
+        StoreDown(value);
         GroupUpdate();
         update();
     }
+}
+
+void TZULButton::StoreDown(bool value) {
+    if (down_ == value) {
+        return;
+    }
+    down_ = value;
+    QAccessible::State changed;
+    changed.checked = true;
+    changed.pressed = true;
+    ControlAccessibility::NotifyStateChanged(this, changed);
 }
 
 void TZULButton::BuildGlyphVariants() {
@@ -277,6 +292,16 @@ void TZULButton::Click() {
     update();
 }
 
+void TZULButton::Press() {
+    ctrl_ = false;
+    shift_ = false;
+    QPointer<TZULButton> self(this);
+    Click();
+    if (self) {
+        GroupUpdate();
+    }
+}
+
 void TZULButton::OpenExecuteTarget() const {
     // Handed to the desktop's default handler, never to a shell: an address with a scheme
     // (http:, mailto:, file:) as it is, anything else as a local file or folder.
@@ -296,10 +321,10 @@ void TZULButton::GroupUpdate() {
     for (TZULButton* b : siblings) {
         if (b == this) {
             if (!normalFlat_) {
-                down_ = true;
+                StoreDown(true);
             }
         } else if (b->groupIndex_ == groupIndex_ && !b->normalFlat_) {
-            b->down_ = false;
+            b->StoreDown(false);
         }
     }
     for (TZULButton* b : siblings) {
@@ -311,5 +336,8 @@ void TZULButton::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::EnabledChange) {
         update();
+    } else if (event->type() == QEvent::ToolTipChange) {
+        // A button that shows no caption is named after its hint.
+        ControlAccessibility::NotifyNameChanged(this);
     }
 }

@@ -107,6 +107,9 @@ public:
     NotifyEvent OnMouseHold;
 
     virtual void Click();
+    // A click without modifier keys and without the mouse, as a keyboard or an assistive
+    // technology gives it: Click, then the group update a release would run.
+    void Press();
 
     // The glyph variants, as drawn (transparent where the glyph has its transparent colour).
     QImage GreyGlyph() const { return grey_; }
@@ -131,6 +134,8 @@ private:
     template <typename T> void Assign(T& field, T value);
     void BuildGlyphVariants();
     void GroupUpdate();
+    // Every change of Down goes through here, so a reader hears of it.
+    void StoreDown(bool value);
     void SetHover(bool value);
     void RaiseMouseHold();
     void EndHold();

@@ -1,10 +1,12 @@
 #include "controls/ZULCheckBox.h"
 
 #include "base/qt/QtBase.h"
+#include "controls/ControlAccessibility.h"
 #include "controls/ZULCanvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 using namespace ZULCanvas;
 
@@ -49,12 +51,13 @@ void TZULCheckBox::SetCaption(const AnsiString& value) {
     if (value != caption_) {
         caption_ = value;
         update();
+        ControlAccessibility::NotifyNameChanged(this);
     }
 }
 
 void TZULCheckBox::SetChecked(bool value) {
     if (value != checked_) {
-        checked_ = value;
+        StoreChecked(value);
         GroupUpdate();
         update();
     }
@@ -132,7 +135,7 @@ void TZULCheckBox::GroupUpdate() {
             continue;
         }
         if (box != this && box->groupIndex_ == groupIndex_) {
-            box->checked_ = false;
+            box->StoreChecked(false);
             if (autoBold_) {
                 box->setFont(WithStyle(box->font(), false));
             }
@@ -141,6 +144,16 @@ void TZULCheckBox::GroupUpdate() {
         }
         box->update();
     }
+}
+
+void TZULCheckBox::StoreChecked(bool value) {
+    if (value == checked_) {
+        return;
+    }
+    checked_ = value;
+    QAccessible::State changed;
+    changed.checked = true;
+    ControlAccessibility::NotifyStateChanged(this, changed);
 }
 
 const QImage& TZULCheckBox::CurrentPicture() const {
@@ -204,17 +217,23 @@ void TZULCheckBox::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     pressed_ = false;
-    checked_ = !checked_;
+    QPointer<TZULCheckBox> self(this);
+    Toggle();
+    if (self) {
+        QWidget::mouseReleaseEvent(event);
+    }
+}
+
+void TZULCheckBox::Toggle() {
+    // A click on the selected member of a group leaves it selected.
+    StoreChecked(groupIndex_ != 0 || !checked_);
     if (groupIndex_ != 0) {
-        // A click on the selected member of a group leaves it selected.
-        checked_ = true;
         GroupUpdate();
     }
     update();
     if (OnChange) {
         OnChange(this);
     }
-    QWidget::mouseReleaseEvent(event);
 }
 
 void TZULCheckBox::enterEvent(QEnterEvent* event) {

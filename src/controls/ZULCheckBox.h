@@ -45,6 +45,10 @@ public:
     TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor value);
 
+    // What a click does: the box toggles (a group member becomes checked) and OnChange is
+    // raised. The mouse release runs it; so do assistive technologies.
+    void Toggle();
+
     // True from a mouse-button press on the box to the next release that reaches it.
     bool Pressed() const { return pressed_; }
 
@@ -70,6 +74,8 @@ private:
     enum Picture { HookSet, HookEmpty, HookDisabled, CircSet, CircEmpty, CircDisabled };
 
     void GroupUpdate();
+    // Every change of Checked goes through here, so a reader hears of it.
+    void StoreChecked(bool value);
     const QImage& CurrentPicture() const;
     // The gap around the picture, which centres it vertically; the caption starts after the
     // gap to the picture's right.

@@ -1,6 +1,7 @@
 #include "controls/ZULHSlider.h"
 
 #include "base/qt/QtBase.h"
+#include "controls/ControlAccessibility.h"
 #include "controls/ZULCanvas.h"
 
 #include <QMouseEvent>
@@ -16,7 +17,7 @@ TZULHSlider::TZULHSlider(QWidget* parent) : QWidget(parent), button_(1, 1, QImag
 }
 
 void TZULHSlider::StorePosition(int value) {
-    position_ = std::max(value, 0);
+    SetPositionField(std::max(value, 0));
     if (showValueHint_) {
         setToolTip(ValueHintText());
     }
@@ -38,7 +39,7 @@ void TZULHSlider::SetPositionSilent(int value) {
 
 void TZULHSlider::SetMaxValue(int value) {
     maxValue_ = std::max(value, 1);
-    position_ = std::min(position_, maxValue_);
+    SetPositionField(std::min(position_, maxValue_));
     update();
 }
 
@@ -91,6 +92,13 @@ void TZULHSlider::SetBackgroundColor(TColor value) {
 void TZULHSlider::SetFlatStyle(bool value) {
     flatStyle_ = value;
     update();
+}
+
+void TZULHSlider::SetPositionField(int value) {
+    if (value != position_) {
+        position_ = value;
+        ControlAccessibility::NotifyValueChanged(this, position_);
+    }
 }
 
 QString TZULHSlider::ValueHintText() const {
@@ -168,7 +176,7 @@ void TZULHSlider::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_) {
         return;
     }
-    position_ = PositionAt(event->position().toPoint());
+    SetPositionField(PositionAt(event->position().toPoint()));
     update();
     if (showValueHint_) {
         setToolTip(ValueHintText());

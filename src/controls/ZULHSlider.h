@@ -86,6 +86,8 @@ private:
     int PositionAt(QPoint pos) const;
     void PrepareGreyButton();
     void StorePosition(int value);
+    // Every change of Position goes through here, so a reader hears of it.
+    void SetPositionField(int value);
     void PaintHorizontal(QPainter& p, const Geometry& g);
     void PaintVertical(QPainter& p, const Geometry& g);
 

@@ -1,6 +1,7 @@
 #include "controls/ZULLabel.h"
 
 #include "base/qt/QtBase.h"
+#include "controls/ControlAccessibility.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -158,6 +159,7 @@ void TZULLabel::ApplyAutoWidth() {
 }
 
 void TZULLabel::CaptionUpdate(const AnsiString& value) {
+    const bool renamed = value != caption_;
     caption_ = value;
     if (IsEffectType() && captionVisible_) {
         BuildEffectPicture();
@@ -168,6 +170,9 @@ void TZULLabel::CaptionUpdate(const AnsiString& value) {
         ApplyAutoWidth();
     }
     update();
+    if (renamed) {
+        ControlAccessibility::NotifyNameChanged(this);
+    }
     const bool visible = parentWidget() != nullptr ? isVisibleTo(parentWidget()) : isVisible();
     if (OnChange && visible) {
         OnChange(this);

@@ -8,11 +8,17 @@
 
 TZULNoTXTEdit::TZULNoTXTEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The placeholder is drawn by this control at its own place; Qt's placeholder text only
+    // carries it to screen readers, which read it as the description.
+    QPalette pal = palette();
+    pal.setColor(QPalette::PlaceholderText, Qt::transparent);
+    setPalette(pal);
     SetFontColor(fontColor_);
 }
 
 void TZULNoTXTEdit::SetNoTextCaption(const QString& value) {
     noTextCaption_ = value;
+    setPlaceholderText(value);
     update();
 }
 

@@ -21,16 +21,20 @@ or directly:
 The spots of the windows the tests point at are in positions.py.
 
 Only the Python standard library and the command-line tools xdotool, xclip, xprop, xwd and
-setxkbmap are used.
+setxkbmap are used. Accessibility tests start the program with start_accessible_program(): it
+then runs in a private D-Bus session with the accessibility bus, and accessible_tree() reads
+what a screen reader sees of it (through zcatspi.py and the Atspi library).
 """
 
 import ast
+import json
 import os
 import select
 import shutil
 import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -45,6 +49,8 @@ CARET_KEY = "49"
 INFO_TITLE = "Info's, Hilfe und Einstellungen...."
 LOG_TITLE = "noch nicht gespeichert!"  # the log window's title while its text is in no file
 YELLOW = (255, 255, 0)  # the error panel over the input line
+AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+ATSPI_READER = Path(__file__).resolve().parent / "zcatspi.py"
 
 
 def wait_until(condition, timeout=10.0, interval=0.05, what="condition"):
@@ -91,8 +97,9 @@ class Desktop:
         self.root = None
         self.env = None
         self.display = None
-        self._servers = []  # Xvfb and openbox, stopped last
+        self._servers = []  # Xvfb, openbox and the D-Bus session, stopped last
         self._programs = []
+        self._bus_address = None
 
     # ---- lifetime ---------------------------------------------------------------------------
 
@@ -179,9 +186,9 @@ class Desktop:
             self.root = None
 
     def _spawn(self, command, **kwargs):
-        options = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
+        options = {"env": self.env, "stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
                    "stderr": subprocess.DEVNULL, **kwargs}
-        return subprocess.Popen(command, env=self.env, start_new_session=True, **options)
+        return subprocess.Popen(command, start_new_session=True, **options)
 
     # ---- the program --------------------------------------------------------------------------
 
@@ -190,6 +197,52 @@ class Desktop:
         process = self._spawn([str(binary), *args], cwd=str(self.root), **popen_options)
         self._programs.append(process)
         return Program(process)
+
+    def start_accessible_program(self, *args, **popen_options):
+        """Starts the program with Qt's accessibility bridge on, in the desktop's D-Bus
+        session with its accessibility bus (started on first use)."""
+        self._start_accessibility_session()
+        env = {**self.env, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+        return self.start_program(*args, env=env, **popen_options)
+
+    def _start_accessibility_session(self):
+        # The session lives as long as the bus launcher; its address is the first line out.
+        # Everything started afterwards (the program, the Atspi reader) uses it.
+        if self._bus_address is None:
+            session = self._spawn(
+                ["dbus-run-session", "--", "sh", "-c",
+                 'echo "$DBUS_SESSION_BUS_ADDRESS"; exec "$0" --launch-immediately >/dev/null',
+                 AT_SPI_BUS_LAUNCHER], stdout=subprocess.PIPE)
+            self._servers.append(session)
+            with session.stdout:
+                ready, _, _ = select.select([session.stdout], [], [], 10)
+                line = session.stdout.readline().decode().strip() if ready else ""
+            if not line:
+                raise RuntimeError("the D-Bus session did not start")
+            self._bus_address = line
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = line
+            wait_until(lambda: self._atspi("tree", "0").returncode == 0, timeout=15,
+                       what="the accessibility bus")
+
+    def _atspi(self, *args):
+        return self.run([_atspi_python(), str(ATSPI_READER), *args], check=False, timeout=60)
+
+    def accessible_tree(self, program, timeout=15.0):
+        """What a screen reader sees of the program: its application object with its windows
+        and their controls below (see zcatspi.py), once the program has registered."""
+        def read():
+            result = self._atspi("tree", str(program.pid))
+            if result.returncode != 0:
+                raise RuntimeError(result.stderr)
+            return json.loads(result.stdout)
+        return wait_until(read, timeout, interval=0.5, what="the program's accessible tree")
+
+    def accessible_action(self, program, node, action):
+        """Runs an action (e.g. "Press") of a node of accessible_tree() over the bus."""
+        path = ".".join(str(index) for index in node["path"])
+        result = self._atspi("do", str(program.pid), path, action)
+        if result.returncode != 0:
+            raise RuntimeError(result.stderr)
 
     @property
     def home(self):
@@ -340,6 +393,21 @@ class Picture:
         x0, y0, w, h = box or (0, 0, self.width, self.height)
         return sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w)
                    if self.pixel(x, y) == colour)
+
+
+def _atspi_python():
+    """An interpreter with the Atspi bindings: this one, or the system's, where Debian puts
+    python3-gi."""
+    probe = subprocess.run([sys.executable, "-c", "import gi"], capture_output=True)
+    return sys.executable if probe.returncode == 0 else "/usr/bin/python3"
+
+
+def accessible_nodes(tree):
+    """Every node of an accessible tree, the root first."""
+    nodes = [tree]
+    for child in tree["children"]:
+        nodes.extend(accessible_nodes(child))
+    return nodes
 
 
 def _stop(process):
