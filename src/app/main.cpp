@@ -5,6 +5,7 @@
 #include "FrontWindows.h"
 #include "SessionGuard.h"
 #include "SingleInstance.h"
+#include "WindowSystem.h"
 #include "ZephCalcApplication.h"
 #include "storage/RecoveryJournal.h"
 #include "windows/infohelp/ProgramIcon.h"
@@ -14,13 +15,18 @@
 #include <QSessionManager>
 
 int main(int argc, char* argv[]) {
+    const bool platformRequested = RequestX11Platform();
     TZephCalcApplication app(argc, argv);
+    if (platformRequested) {
+        WithdrawPlatformRequest();
+    }
     TSignalWatcher terminationSignals;
 
     TSingleInstance singleInstance;
     if (singleInstance.Start() == TSingleInstance::TStart::HandedOver) {
         return 0;
     }
+    ReportWindowSystemLimits();
     const std::unique_ptr<TRecoveryJournal> journal = StartRecoveryJournal();
 
     QApplication::setWindowIcon(ProgramIcon());
