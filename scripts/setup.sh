@@ -13,6 +13,8 @@ packages=(
   xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils x11-apps poppler-utils python3
   # a session manager that logs the program out (xsm), and the ICE authority tool it runs
   x11-session-utils x11-xserver-utils
+  # a Wayland session: the weston compositor with XWayland, and Qt's Wayland platform
+  weston xwayland qt6-wayland
   # fonts the windows ask for (Arial, Courier New, Tahoma, Marlett)
   fonts-liberation2 fonts-wine fonts-dejavu-core
   # German texts of Qt's own dialogs (file, print, colour, input), of the C library's error
