@@ -7,6 +7,8 @@ packages=(
   # build
   cmake ninja-build ccache g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev libgl-dev libxcb1-dev libxcb-xkb-dev
+  # the Debian package (cpack -G DEB) and the checks it passes
+  dpkg-dev fakeroot file desktop-file-utils appstream lintian
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # end-to-end tests: a real X server, a window manager, input and clipboard tools
