@@ -1,16 +1,49 @@
-# What `cmake --install` puts in place: the program, its icon in the three drawn sizes and
-# its entry in the applications menu.
+# What `cmake --install` and the package put in place: the program, its icon at every size of
+# the icon theme and as a drawing, its menu entry, its software-centre entry, and the
+# copyright and changelog a Debian package carries.
 include(GNUInstallDirs)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(zc_app_id example.zephcalc.ZephCalc)
+set(zc_packaging ${PROJECT_SOURCE_DIR}/resources/packaging)
 
 if(TARGET zephcalc)
     install(TARGETS zephcalc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
-foreach(size 16 32 48)
-    install(FILES ${PROJECT_SOURCE_DIR}/resources/windows/icons/zephcalc-${size}.png
+set(zc_icons ${PROJECT_SOURCE_DIR}/resources/windows/icons)
+foreach(size 16 22 24 32 48 64 128 256)
+    install(FILES ${zc_icons}/zephcalc-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME zephcalc.png)
 endforeach()
+install(FILES ${zc_icons}/zephcalc.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-install(FILES ${PROJECT_SOURCE_DIR}/resources/windows/zephcalc.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry names the program by its full path, which only the installation knows: the
+# package installs below /usr, `cmake --install --prefix DIR` below DIR.
+install(CODE "set(zc_entry_template [[${zc_packaging}/${zc_app_id}.desktop.in]])
+              set(zc_entry [[${PROJECT_BINARY_DIR}/packaging/${zc_app_id}.desktop]])
+              set(zc_bindir [[${CMAKE_INSTALL_BINDIR}]])
+              set(zc_datadir [[${CMAKE_INSTALL_DATADIR}]])")
+install(CODE [[
+    set(ZC_PROGRAM "${CMAKE_INSTALL_PREFIX}/${zc_bindir}/zephcalc")
+    configure_file("${zc_entry_template}" "${zc_entry}" @ONLY)
+    file(INSTALL "${zc_entry}" DESTINATION "${CMAKE_INSTALL_PREFIX}/${zc_datadir}/applications")
+]])
+
+configure_file(${zc_packaging}/${zc_app_id}.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/packaging/${zc_app_id}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${zc_app_id}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Compressed without name and time stamp, as Debian's tools check.
+configure_file(${zc_packaging}/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+                   COMMAND gzip -9nf -k changelog
+                   DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog
+                   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
+add_custom_target(zc_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${zc_packaging}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zephcalc)

@@ -7,6 +7,8 @@ packages=(
   # build
   cmake ninja-build ccache g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev libgl-dev libxcb1-dev libxcb-xkb-dev
+  # the Debian package (cpack -G DEB) and the checks it passes
+  dpkg-dev fakeroot file desktop-file-utils appstream lintian
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # end-to-end tests: a real X server, a window manager, input and clipboard tools
@@ -16,6 +18,8 @@ packages=(
   # the accessibility bus inside a private D-Bus session, and the Atspi library the
   # accessibility tests read the program's accessible tree with
   at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi
+  # a Wayland session: the weston compositor with XWayland, and Qt's Wayland platform
+  weston xwayland qt6-wayland
   # fonts the windows ask for (Arial, Courier New, Tahoma, Marlett)
   fonts-liberation2 fonts-wine fonts-dejavu-core
   # German texts of Qt's own dialogs (file, print, colour, input), of the C library's error

@@ -1,5 +1,7 @@
 #include "ZephCalcApplication.h"
 
+#include "base/ProgramVersion.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -28,6 +30,7 @@ bool LoadQtGermanTexts(QTranslator& translator) {
 }
 
 TZephCalcApplication::TZephCalcApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationVersion(QString::fromLatin1(kProgramVersion));
     LoadFonts();
     // The whole interface speaks German, whatever the system's language: so do the buttons of
     // Qt's own file, print, colour and input dialogs. Without the translation they stay English.

@@ -5,6 +5,7 @@
 #include "FrontWindows.h"
 #include "SessionGuard.h"
 #include "SingleInstance.h"
+#include "WindowSystem.h"
 #include "ZephCalcApplication.h"
 #include "controls/ControlAccessibility.h"
 #include "storage/RecoveryJournal.h"
@@ -15,7 +16,11 @@
 #include <QSessionManager>
 
 int main(int argc, char* argv[]) {
+    const bool platformRequested = RequestX11Platform();
     TZephCalcApplication app(argc, argv);
+    if (platformRequested) {
+        WithdrawPlatformRequest();
+    }
     InstallControlAccessibility();
     TSignalWatcher terminationSignals;
 
@@ -23,6 +28,7 @@ int main(int argc, char* argv[]) {
     if (singleInstance.Start() == TSingleInstance::TStart::HandedOver) {
         return 0;
     }
+    ReportWindowSystemLimits();
     const std::unique_ptr<TRecoveryJournal> journal = StartRecoveryJournal();
 
     QApplication::setWindowIcon(ProgramIcon());

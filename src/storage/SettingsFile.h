@@ -5,6 +5,7 @@
 #include "base/AnsiString.h"
 #include "base/Colors.h"
 #include "base/Extended.h"
+#include "base/ProgramVersion.h"
 
 #include <cstdint>
 #include <istream>
@@ -13,7 +14,8 @@
 #include <variant>
 
 inline constexpr char kSettingsFileName[] = "prg.def";
-inline constexpr char kSettingsIdentification[] = "ZephCalc-V1.96_by_ZUL_https://zephcalc.example";
+inline constexpr char kSettingsIdentification[] =
+    "ZephCalc-V" ZC_PROGRAM_VERSION "_by_ZUL_https://zephcalc.example";
 inline constexpr int kSettingsValueCount = 19;
 // The frame colour of a first start: red 255, green 69, blue 0.
 inline constexpr TColor kDefaultFrameColour = 0x0045FF;

@@ -10,7 +10,7 @@ IDENTIFICATION = b"ZephCalc-V1.96_by_ZUL_https://zephcalc.example"
 
 
 def first_start_settings(left=1404, top=32, width=484, big=True, decimals=14, percent=False,
-                         fixed_value=b"", fixed_operation=0):
+                         fixed_value=b"", fixed_operation=0, copy=True):
     """prg.def after a first start closed at once in the big window, value by value; the
     keywords give other stored states."""
     def small(value):
@@ -24,7 +24,8 @@ def first_start_settings(left=1404, top=32, width=484, big=True, decimals=14, pe
         b"\x09", small(12), small(decimals), b"\x08",  # transparency, font, decimals, taskbar
         b"\x05" + bytes.fromhex("00000000000000980340"),  # rate 19
         b"\x09" if percent else b"\x08",          # percent panel
-        b"\x09", b"\x08", b"\x09",                # copy, no selection, formula
+        b"\x09" if copy else b"\x08",             # copy each result to the clipboard
+        b"\x08", b"\x09",                         # no selection, formula
         b"\x06" + bytes([len(fixed_value)]) + fixed_value, small(fixed_operation),
         b"\x09",                                  # zero padding
     ])

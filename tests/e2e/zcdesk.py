@@ -89,11 +89,13 @@ class Program:
 
 
 class Desktop:
-    """A private X display with a window manager and a fresh home folder."""
+    """A private X display with a window manager and a fresh home folder; with x_server=False
+    the home folder alone, for a display server that the test starts itself."""
 
-    def __init__(self, size=SCREEN, layout="de"):
+    def __init__(self, size=SCREEN, layout="de", x_server=True):
         self.size = size
         self.layout = layout
+        self.x_server = x_server
         self.root = None
         self.env = None
         self.display = None
@@ -139,6 +141,8 @@ class Desktop:
         self.env["QT_QPA_PLATFORM"] = "xcb"
         self.env["LANG"] = "C.UTF-8"
 
+        if not self.x_server:
+            return
         self._start_x_server()
         self._servers.append(self._spawn(["openbox", "--sm-disable"]))
         wait_until(self._window_manager_ready, what="openbox")
@@ -185,16 +189,31 @@ class Desktop:
             shutil.rmtree(self.root, ignore_errors=True)
             self.root = None
 
-    def _spawn(self, command, **kwargs):
-        options = {"env": self.env, "stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
+    def _spawn(self, command, environment=None, **kwargs):
+        env = dict(self.env)
+        for key, value in (environment or {}).items():
+            if value is None:
+                env.pop(key, None)
+            else:
+                env[key] = value
+        options = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
                    "stderr": subprocess.DEVNULL, **kwargs}
-        return subprocess.Popen(command, start_new_session=True, **options)
+        return subprocess.Popen(command, env=env, start_new_session=True, **options)
+
+    def start_server(self, command, **popen_options):
+        """Starts a server the programs need (a compositor, say); it is stopped after them."""
+        process = self._spawn(command, **popen_options)
+        self._servers.append(process)
+        return process
 
     # ---- the program --------------------------------------------------------------------------
 
-    def start_program(self, *args, binary=BINARY, **popen_options):
-        """Starts the program in the home folder's parent; `popen_options` go to Popen."""
-        process = self._spawn([str(binary), *args], cwd=str(self.root), **popen_options)
+    def start_program(self, *args, binary=BINARY, environment=None, **popen_options):
+        """Starts the program in the home folder's parent. `environment` changes the desktop's
+        environment for this program alone (a value of None removes the variable);
+        `popen_options` go to Popen."""
+        process = self._spawn([str(binary), *args], environment=environment,
+                              cwd=str(self.root), **popen_options)
         self._programs.append(process)
         return Program(process)
 
@@ -202,8 +221,8 @@ class Desktop:
         """Starts the program with Qt's accessibility bridge on, in the desktop's D-Bus
         session with its accessibility bus (started on first use)."""
         self._start_accessibility_session()
-        env = {**self.env, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
-        return self.start_program(*args, env=env, **popen_options)
+        return self.start_program(
+            *args, environment={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}, **popen_options)
 
     def _start_accessibility_session(self):
         # The session lives as long as the bus launcher; its address is the first line out.
@@ -433,8 +452,8 @@ class DesktopTest(unittest.TestCase):
     def setUp(self):
         self.desk = self.open_desktop()
 
-    def open_desktop(self):
-        desk = Desktop()
+    def open_desktop(self, **options):
+        desk = Desktop(**options)
         desk.__enter__()
         self.addCleanup(desk.close)
         return desk
