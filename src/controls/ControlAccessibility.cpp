@@ -17,9 +17,28 @@
 #include "controls/ZULSimpleComboBoxAccessible.h"
 #include "controls/ZULSimpleShape.h"
 
+#include <QAccessibleWidget>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
+
+constexpr char kNotificationProperty[] = "zcNotification";
+
+// A message label: a notification named by its text.
+class TNotificationAccessible : public QAccessibleWidget {
+public:
+    explicit TNotificationAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        QString str = QAccessibleWidget::text(t);
+        if (str.isEmpty() && t == QAccessible::Name) {
+            str = static_cast<const QLabel*>(widget())->text();
+        }
+        return str;
+    }
+};
 
 // Asked once per control, with each class name of its hierarchy in turn; the control's own
 // type decides, so subclasses of a control read like it. The placeholder edit needs no
@@ -28,6 +47,10 @@ QAccessibleInterface* ControlInterface(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) {
         return nullptr;
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget);
+        label != nullptr && label->property(kNotificationProperty).toBool()) {
+        return new TNotificationAccessible(label);
     }
     if (auto* button = dynamic_cast<TZULButton*>(widget)) {
         return new TZULButtonAccessible(button);
@@ -64,6 +87,10 @@ QAccessibleInterface* ControlInterface(const QString&, QObject* object) {
 
 void InstallControlAccessibility() {
     QAccessible::installFactory(ControlInterface);
+}
+
+void ShowsNotifications(QLabel* label) {
+    label->setProperty(kNotificationProperty, true);
 }
 
 namespace ControlAccessibility {

@@ -9,11 +9,16 @@
 #include <QVariant>
 #include <functional>
 
+class QLabel;
 class QWidget;
 
 // Installs the factory that gives each control of this library its accessible interface.
 // Called once, after the QApplication exists; a second call changes nothing.
 void InstallControlAccessibility();
+
+// Makes a label that shows passing messages (an error, say) a notification: a reader speaks
+// its text when it appears. Called before anything asks for the label's interface.
+void ShowsNotifications(QLabel* label);
 
 namespace ControlAccessibility {
 

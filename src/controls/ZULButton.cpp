@@ -3,10 +3,12 @@
 #include "controls/ControlAccessibility.h"
 #include "controls/ZULCanvas.h"
 #include "controls/ZULMouseHold.h"
+#include "controls/ZULTabStop.h"
 
 #include <QCursor>
 #include <QDesktopServices>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -340,4 +342,18 @@ void TZULButton::changeEvent(QEvent* event) {
         // A button that shows no caption is named after its hint.
         ControlAccessibility::NotifyNameChanged(this);
     }
+}
+
+bool TZULButton::TabStop() const {
+    return TZULTabStop::IsSet(this);
+}
+
+void TZULButton::SetTabStop(bool value) {
+    TZULTabStop::Set(this, value, [this](const QKeyEvent& key) {
+        if (!TZULTabStop::IsActivationKey(key)) {
+            return false;
+        }
+        Press();
+        return true;
+    });
 }

@@ -111,6 +111,11 @@ public:
     // technology gives it: Click, then the group update a release would run.
     void Press();
 
+    // Whether Tab reaches the control (Space and Enter then press it); off by default, as the
+    // strip's own Tab order leaves the flat controls out.
+    bool TabStop() const;
+    void SetTabStop(bool value);
+
     // The glyph variants, as drawn (transparent where the glyph has its transparent colour).
     QImage GreyGlyph() const { return grey_; }
     QImage FadedGlyph() const { return faded_; }

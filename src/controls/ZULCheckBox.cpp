@@ -3,7 +3,9 @@
 #include "base/qt/QtBase.h"
 #include "controls/ControlAccessibility.h"
 #include "controls/ZULCanvas.h"
+#include "controls/ZULTabStop.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -255,4 +257,18 @@ void TZULCheckBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange) {
         update();
     }
+}
+
+bool TZULCheckBox::TabStop() const {
+    return TZULTabStop::IsSet(this);
+}
+
+void TZULCheckBox::SetTabStop(bool value) {
+    TZULTabStop::Set(this, value, [this](const QKeyEvent& key) {
+        if (key.key() != Qt::Key_Space) {
+            return false;
+        }
+        Toggle();
+        return true;
+    });
 }

@@ -49,6 +49,11 @@ public:
     // raised. The mouse release runs it; so do assistive technologies.
     void Toggle();
 
+    // Whether Tab reaches the control (Space then toggles it); off by default, as the
+    // strip's own Tab order leaves the flat controls out.
+    bool TabStop() const;
+    void SetTabStop(bool value);
+
     // True from a mouse-button press on the box to the next release that reaches it.
     bool Pressed() const { return pressed_; }
 

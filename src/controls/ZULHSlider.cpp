@@ -3,7 +3,9 @@
 #include "base/qt/QtBase.h"
 #include "controls/ControlAccessibility.h"
 #include "controls/ZULCanvas.h"
+#include "controls/ZULTabStop.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <algorithm>
@@ -194,4 +196,42 @@ void TZULHSlider::mouseReleaseEvent(QMouseEvent* event) {
     if (OnChange) {
         OnChange(this);
     }
+}
+
+bool TZULHSlider::TabStop() const {
+    return TZULTabStop::IsSet(this);
+}
+
+void TZULHSlider::SetTabStop(bool value) {
+    TZULTabStop::Set(this, value, [this](const QKeyEvent& key) {
+        // A tenth of the range per page, at least one step.
+        const int page = std::max(1, maxValue_ / 10);
+        int target = position_;
+        switch (key.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            target -= 1;
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            target += 1;
+            break;
+        case Qt::Key_PageDown:
+            target -= page;
+            break;
+        case Qt::Key_PageUp:
+            target += page;
+            break;
+        case Qt::Key_Home:
+            target = 0;
+            break;
+        case Qt::Key_End:
+            target = maxValue_;
+            break;
+        default:
+            return false;
+        }
+        SetPosition(std::clamp(target, 0, maxValue_));
+        return true;
+    });
 }

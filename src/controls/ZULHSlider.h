@@ -25,6 +25,12 @@ public:
     void SetPosition(int value);
     // As a Position write, but without OnChange and nothing at all for the current value.
     void SetPositionSilent(int value);
+
+    // Whether Tab reaches the control (the arrow, page, Home and End keys then move
+    // it); off by default, as the
+    // the strip's own Tab order leaves the flat controls out.
+    bool TabStop() const;
+    void SetTabStop(bool value);
     bool ShowValueHint() const { return showValueHint_; }
     void SetShowValueHint(bool value) { showValueHint_ = value; }
     bool ShowValueLine() const { return showValueLine_; }

@@ -2,9 +2,11 @@
 
 #include "base/qt/QtBase.h"
 #include "controls/ControlAccessibility.h"
+#include "controls/ZULTabStop.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -244,4 +246,18 @@ void TZULLabel::leaveEvent(QEvent* event) {
     if (OnMouseLeave) {
         OnMouseLeave(this);
     }
+}
+
+bool TZULLabel::TabStop() const {
+    return TZULTabStop::IsSet(this);
+}
+
+void TZULLabel::SetTabStop(bool value) {
+    TZULTabStop::Set(this, value, [this](const QKeyEvent& key) {
+        if (!TZULTabStop::IsActivationKey(key) || !OnClick) {
+            return false;
+        }
+        OnClick(this);
+        return true;
+    });
 }

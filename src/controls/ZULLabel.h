@@ -110,6 +110,11 @@ public:
 
     NotifyEvent OnChange;
     NotifyEvent OnClick;
+
+    // Whether Tab reaches the control (Space and Enter then click it); off by default, as the
+    // strip's own Tab order leaves the flat controls out.
+    bool TabStop() const;
+    void SetTabStop(bool value);
     NotifyEvent OnMouseEnter;
     NotifyEvent OnMouseLeave;
 

@@ -110,6 +110,9 @@ private:
     void CreatePreferenceArea();
     void CreateCheckBoxes();
     void ConnectHandlers();
+    // Every control can be reached with Tab and used with Space or Enter, and is named for
+    // a screen reader where its caption or hint does not name it.
+    void MakeKeyboardReachable();
 
     void ShowMessage(const QString& text);
     void ShowFileError(const EStorageError& error);

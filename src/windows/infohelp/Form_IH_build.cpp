@@ -130,6 +130,7 @@ void TForm_IH::CreateControls() {
     btn_ok->SetShowAllwaysColor(true);
     btn_ok->SetSimpleAnimation(true);
     ConnectHandlers();
+    MakeKeyboardReachable();
 }
 
 void TForm_IH::CreateHelpArea() {
@@ -258,4 +259,20 @@ void TForm_IH::ConnectHandlers() {
     btn_ok->OnClick = [this](QObject*) { btn_okClick(); };
     cb_permaCopy->OnChange = [this](QObject*) { cb_permaCopyChange(); };
     cb_SingleInst->OnChange = [this](QObject*) { cb_SingleInstChange(); };
+}
+
+void TForm_IH::MakeKeyboardReachable() {
+    for (TZULButton* button : {btn_Print, btn_lnk, btn_selCol, btn_ok}) {
+        button->SetTabStop(true);
+    }
+    for (TZULLabel* link : {ZULLabel1, ZULLabel2}) {
+        link->SetTabStop(true);
+    }
+    slider_TPV->SetTabStop(true);
+    for (TZULCheckBox* box : {ZULCheckBox1, cb_showApp, cb_SingleInst, cb_permaCopy, cb_CopyWithF,
+                              cb_NoSelectAfter, cb_NachkNullen}) {
+        box->SetTabStop(true);
+    }
+    Memo1->setAccessibleName(QStringLiteral("Hilfetext"));
+    slider_TPV->setAccessibleName(QStringLiteral("Transparenz des inaktiven Fensters"));
 }

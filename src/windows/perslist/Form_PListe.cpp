@@ -84,6 +84,7 @@ TForm_PListe::TForm_PListe(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Win
     setPalette(face);
     CreateToolBar();
     CreateMemo();
+    MakeKeyboardReachable();
     setGeometry(730, 288, 416, 480);
 }
 
@@ -130,6 +131,15 @@ void TForm_PListe::CreateMemo() {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SetLogLines({""});
+}
+
+void TForm_PListe::MakeKeyboardReachable() {
+    for (TZULButton* button : {btn_RemoveX, btn_open, btn_explorer}) {
+        button->SetTabStop(true);
+    }
+    cb_Readonly->SetTabStop(true);
+    Memo1->setAccessibleName(QStringLiteral("Rechenprotokoll"));
+    Memo1->setFocus();
 }
 
 void TForm_PListe::resizeEvent(QResizeEvent* event) {

@@ -66,6 +66,9 @@ protected:
 private:
     void CreateToolBar();
     void CreateMemo();
+    // The tool bar can be reached with Tab and used with Space or Enter; the log keeps the
+    // keyboard when the window opens.
+    void MakeKeyboardReachable();
     // The file chosen in the open dialog, or an empty string when the user cancelled.
     QString ChooseSavedLog();
     // Puts the lines inserted while the window was hidden on top of the text, in one step.

@@ -58,6 +58,11 @@ TFixedValuePanel::TFixedValuePanel(QWidget* parent) : TZULBevelPanel(parent) {
     Label4 = NewText(this, "=", QRect(246, 6, 14, 20), Qt::AlignCenter);
     lbl_FWPlusMinus = NewResultLabel(this, QRect(262, 6, 166, 20));
     lbl_FWPlusMinus->SetCaption("");
+
+    setAccessibleName(QStringLiteral("Festwertoperation"));
+    combo_FWReop->setAccessibleName(QStringLiteral("Rechenart"));
+    edit_FesterWert->setAccessibleName(QStringLiteral("Fester Wert"));
+    lbl_FWPlusMinus->setAccessibleName(QStringLiteral("Ergebnis mit festem Wert"));
 }
 
 void TFixedValuePanel::SetAmount(const AnsiString& amount, int decimals) {

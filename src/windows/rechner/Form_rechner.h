@@ -227,6 +227,8 @@ private:
     void CreatePanels();
     void SetUpHistoryList();
     void AssignHints();
+    // German names for a screen reader where a control's caption or hint does not make one.
+    void AssignAccessibleNames();
     // What a show of the window does; a window restored by the window system keeps the
     // chosen operation.
     void FormShow(bool restored = false);

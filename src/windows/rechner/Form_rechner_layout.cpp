@@ -1,5 +1,6 @@
 // The main window's composition: its controls at their client coordinates, the hints, the
 // two size modes and the font size of the input line.
+#include "controls/ControlAccessibility.h"
 #include "controls/SpezialSpin.h"
 #include "controls/ZULBMPMerker.h"
 #include "controls/ZULButton.h"
@@ -20,6 +21,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -66,6 +68,7 @@ TForm_rechner::TForm_rechner(TLogWindow& logWindow, QWidget* parent)
         }
     }
     AssignHints();
+    AssignAccessibleNames();
     resize(kDesignClientWidth + 2 * kBorder, Edit1->height() + 2 * kBorder + 2);
     // The wheel is taken from the window's controls before any of them acts on it.
     qApp->installEventFilter(this);
@@ -267,6 +270,41 @@ void TForm_rechner::AssignHints() {
         control->setToolTip(Hint(text));
         control->setToolTipDuration(kHintTime);
     }
+}
+
+void TForm_rechner::AssignAccessibleNames() {
+    const std::pair<QWidget*, const char*> names[] = {
+        {Edit1, "Eingabe"},
+        {Edit1->lineEdit(), "Eingabe"},
+        {spin_nachkomma, "Nachkommastellen"},
+        {btn_info, "Programminfos und Einstellungen"},
+        {btn_fontbigger, "Schrift vergrößern"},
+        {btn_fontsmaller, "Schrift verkleinern"},
+        {btn_MaxMin, "Umschalten zwischen großem und kleinem Fenster"},
+        {btn_close, "Programm beenden"},
+        {btn_square, "Quadrat"},
+        {btn_xy, "Potenz"},
+        {btn_wurzel, "Wurzel"},
+        {btn_1durchX, "Kehrwert"},
+        {btn_pi, "Pi"},
+        {btn_DoKlammer, "Klammern"},
+        {btn_sin, "Sinus"},
+        {btn_cos, "Cosinus"},
+        {btn_tangens, "Tangens"},
+        {btn_arctan, "Arcustangens"},
+        {btn_MPlus, "Zahl merken"},
+        {btn_MR, "Gemerkte Zahl einfügen"},
+        {btn_clear, "Eingabe löschen"},
+        {btn_Persitent, "Rechenprotokoll"},
+        {btn_Percent, "Prozentrechnung"},
+        {btn_Festwert, "Festwertoperation"},
+        {btn_QIX, "QIX starten"},
+    };
+    for (const auto& [control, name] : names) {
+        control->setAccessibleName(QString::fromUtf8(name));
+    }
+    // An error is spoken when it appears.
+    ShowsNotifications(Panel_Error);
 }
 
 void TForm_rechner::showEvent(QShowEvent* event) {

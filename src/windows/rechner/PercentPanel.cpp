@@ -50,6 +50,14 @@ TPercentPanel::TPercentPanel(QWidget* parent) : TZULBevelPanel(parent) {
             OnCopyAll();
         }
     };
+
+    setAccessibleName(QStringLiteral("Prozentrechnung"));
+    spin_przt->setAccessibleName(QStringLiteral("Prozentsatz"));
+    cb_include->setAccessibleName(QStringLiteral("Prozente sind im Betrag enthalten"));
+    lbl_przt->setAccessibleName(QStringLiteral("Anteil"));
+    lbl_BRNE->setAccessibleName(QStringLiteral("brutto"));
+    btn_PRZTInfo->setAccessibleName(QStringLiteral("Hinweis zur Rundung"));
+    btn_AllClipBrd->setAccessibleName(QStringLiteral("Alles in die Zwischenablage kopieren"));
 }
 
 void TPercentPanel::SetAmount(const AnsiString& amount, int decimals) {
@@ -59,6 +67,8 @@ void TPercentPanel::SetAmount(const AnsiString& amount, int decimals) {
         PercentPanelTexts({amount_, spin_przt->ValueReal(), cb_include->Checked(), decimals_});
     lbl_przt->SetCaption(texts.PercentPart);
     lbl_Vortext->setText(ToQString(texts.AmountLead));
+    // "netto" or "brutto", as the text before it says.
+    lbl_BRNE->setAccessibleName(ToQString(texts.AmountLead).remove(QStringLiteral(" =")));
     lbl_BRNE->SetCaption(texts.PercentAmount);
 }
 
