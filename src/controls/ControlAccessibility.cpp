@@ -48,6 +48,14 @@ QAccessibleInterface* ControlInterface(const QString&, QObject* object) {
     if (widget == nullptr) {
         return nullptr;
     }
+    // A window class of the program's own built straight on QWidget would be a nameless
+    // filler; it is a window named by its title. Qt's own windows (dialogs, menus) keep
+    // Qt's interfaces.
+    const QMetaObject* type = widget->metaObject();
+    if (widget->isWindow() && type->superClass() == &QWidget::staticMetaObject &&
+        type->className()[0] != 'Q') {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
     if (auto* label = qobject_cast<QLabel*>(widget);
         label != nullptr && label->property(kNotificationProperty).toBool()) {
         return new TNotificationAccessible(label);

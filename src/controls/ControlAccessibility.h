@@ -17,7 +17,8 @@ class QWidget;
 void InstallControlAccessibility();
 
 // Makes a label that shows passing messages (an error, say) a notification: a reader speaks
-// its text when it appears. Called before anything asks for the label's interface.
+// its text when it appears. Called right after the label is made: its interface is made
+// once, when first asked for, which a text or a font set may already do.
 void ShowsNotifications(QLabel* label);
 
 namespace ControlAccessibility {

@@ -15,6 +15,8 @@
 #include "controls/ZULSimpleShape.h"
 
 #include <QAccessible>
+#include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <functional>
 #include <limits>
@@ -120,6 +122,23 @@ TEST_F(ControlAccessibilityTest, Roles) {
         ASSERT_NE(iface, nullptr) << c.what;
         EXPECT_EQ(iface->role(), c.role) << c.what;
     }
+}
+
+// A message label speaks when it appears; a label without the mark and Qt's own windows keep
+// what Qt gives them.
+TEST_F(ControlAccessibilityTest, NotificationsAndQtWindows) {
+    auto* notice = new QLabel(&host_);
+    ShowsNotifications(notice);
+    notice->setText(QStringLiteral("Division durch 0"));
+    EXPECT_EQ(Iface(notice)->role(), QAccessible::Notification);
+    EXPECT_EQ(Iface(notice)->text(QAccessible::Name), QStringLiteral("Division durch 0"));
+    EXPECT_EQ(Iface(new QLabel(QStringLiteral("Prozent"), &host_))->role(),
+              QAccessible::StaticText);
+
+    QDialog dialog;
+    EXPECT_EQ(Iface(&dialog)->role(), QAccessible::Dialog);
+    QMenu menu;
+    EXPECT_EQ(Iface(&menu)->role(), QAccessible::PopupMenu);
 }
 
 TEST_F(ControlAccessibilityTest, SubclassesReadLikeTheirControl) {

@@ -1,13 +1,15 @@
 """What a screen reader sees of the real program over the accessibility bus, and what its
-actions do: roles of every control of the big window, states and values that follow the
-controls, and buttons pressed over the bus doing what their click does."""
+actions do: roles and German names of every control of each window, states and values that
+follow the controls, buttons pressed over the bus doing what their click does, the result and
+an error told to the reader as they appear, and the info and log windows used with the
+keyboard alone."""
 
 import unittest
 from collections import Counter
 
-from zcdesk import INFO_TITLE, DesktopTest, accessible_nodes, wait_until
+from zcdesk import INFO_TITLE, LOG_TITLE, DesktopTest, accessible_nodes, wait_until
 
-SQUARE = "Berechnet ggf. die Eingabe und quadriert das Ergebnis"
+SQUARE = "Quadrat"
 SIZE = "Umschalten zwischen großem und kleinem Fenster"
 PERCENT = "Prozentrechnung"
 INFO = "Programminfos und Einstellungen"
@@ -40,9 +42,18 @@ class AccessibleDesktopTest(DesktopTest):
         return self.tree()["children"][0]
 
     def input_text(self):
-        # The input line is the first combo box; unnamed, it is named by its text.
-        combo = [n for n in accessible_nodes(self.main_window()) if n["role"] == "combo box"][0]
-        return find(combo, "text")["text"]
+        return find(find(self.main_window(), "combo box", "Eingabe"), "text")["text"]
+
+    def window_named(self, title):
+        def window():
+            found = [w for w in self.tree()["children"] if w["name"] == title]
+            return found[0] if found else None
+        return wait_until(window, what=f"the window {title!r} in the accessible tree")
+
+    def focused(self, title):
+        nodes = [n for n in accessible_nodes(self.window_named(title))
+                 if "focused" in n["states"]]
+        return nodes[0]["name"] if nodes else None
 
     def press(self, role, name, action="Press"):
         self.desk.accessible_action(self.calc, find(self.main_window(), role, name), action)
@@ -67,10 +78,8 @@ class Roles(AccessibleDesktopTest):
 
     def test_names_the_controls_give_themselves(self):
         window = self.main_window()
-        for name in (SQUARE, SIZE, PERCENT, INFO, "Festwertoperation", "Programm beenden"):
+        for name in (SIZE, PERCENT, INFO, "Festwertoperation", "Programm beenden"):
             self.assertTrue(showing(find(window, "push button", name)), name)
-        # Panel controls carry their captions (shown only with their panel).
-        self.assertEqual(find(window, "check box")["name"], "ist enthalten) =")
 
     def test_info_window_opened_over_the_bus(self):
         self.press("push button", INFO)
@@ -129,6 +138,111 @@ class ActionsAndStates(AccessibleDesktopTest):
         wait_until(lambda: "showing" not in states("check box"), what="the panel hidden")
         self.assertNotIn("checked", states("push button", PERCENT))
         self.assertNotIn("pressed", states("push button", PERCENT))
+
+# The roles a user works with; each needs a name a reader can say.
+WORKING_ROLES = {"push button", "spin button", "combo box", "check box", "slider", "text",
+                 "link", "notification"}
+
+
+class Names(AccessibleDesktopTest):
+    def assert_every_control_named(self, window):
+        unnamed = [(n["role"], n["path"]) for n in accessible_nodes(window)
+                   if n["role"] in WORKING_ROLES and not n["name"]
+                   and n["role"] != "notification"]
+        self.assertEqual(unnamed, [])
+        self.assertIn(window["role"], ("frame", "dialog"))
+
+    def test_every_control_of_each_window_has_a_name(self):
+        window = self.main_window()
+        self.assert_every_control_named(window)
+        self.assertEqual(window["name"], "ZephCalc by ZUL")
+        for role, name in (("text", "Eingabe"), ("spin button", "Nachkommastellen"),
+                           ("spin button", "Prozentsatz"), ("label", "Anteil"),
+                           ("label", "brutto"), ("label", "Ergebnis mit festem Wert"),
+                           ("combo box", "Rechenart"), ("panel", "Prozentrechnung"),
+                           ("push button", "Wurzel"), ("push button", "Kehrwert")):
+            find(window, role, name)
+        self.press("push button", INFO)
+        self.assert_every_control_named(self.window_named(INFO_TITLE))
+        self.desk.accessible_action(
+            self.calc, find(self.window_named(INFO_TITLE), "push button", "F E R T I G"), "Press")
+        wait_until(lambda: not self.desk.windows(self.calc, visible=True) or INFO_TITLE not in
+                   [self.desk.window_name(w) for w in self.desk.windows(self.calc)],
+                   what="the info window closed")
+        self.press("push button", "Rechenprotokoll")
+        self.assert_every_control_named(self.window_named(LOG_TITLE))
+
+    def test_the_net_or_gross_label_is_named_as_the_text_before_it(self):
+        self.press("push button", PERCENT)
+        self.press("check box", "Prozente sind im Betrag enthalten", "Toggle")
+        wait_until(lambda: find(self.main_window(), "label", "netto =") is not None,
+                   what="the net amount")
+        find(self.main_window(), "label", "netto")
+
+
+class Announcements(AccessibleDesktopTest):
+    def test_the_result_and_an_error_reach_the_reader_as_they_appear(self):
+        heard = self.desk.listen_accessible_events(self.calc)
+        self.desk.type(self.window, "( 3,14 * 3,17 ) / 18,125 + 19,25")
+        self.desk.key(self.window, "Return")
+        wait_until(lambda: self.input_text() == "19,79917517241380", what="the result")
+        self.desk.type(self.window, "/0")
+        self.desk.key(self.window, "Return")
+        notice = wait_until(
+            lambda: [n for n in accessible_nodes(self.main_window())
+                     if n["role"] == "notification" and showing(n)],
+            what="the error panel")[0]
+        self.assertTrue(notice["name"])
+        events = heard()
+        self.assertIn(("object:text-changed:insert", "text", "Eingabe", "19,79917517241380"),
+                      [(e["type"], e["role"], e["name"], e["data"]) for e in events])
+        self.assertIn(("object:state-changed:showing", 1, "notification", notice["name"]),
+                      [(e["type"], e["detail"], e["role"], e["name"]) for e in events])
+
+
+class Keyboard(AccessibleDesktopTest):
+    def test_the_info_window_is_used_with_tab_and_space(self):
+        self.press("push button", INFO)
+        info = self.desk.wait_for_named_window(self.calc, INFO_TITLE)
+        self.assertEqual(self.focused(INFO_TITLE), "Hilfetext")
+        visited = []
+        for _ in range(20):
+            self.desk.key(info, "Tab")
+            wait_until(lambda: self.focused(INFO_TITLE) not in (visited[-1:] or [None]),
+                       what="the next control")
+            visited.append(self.focused(INFO_TITLE))
+            if visited[-1] == "F E R T I G":
+                break
+        for name in ("Desktopverknüpfung  anlegen", "Fensterrahmenfarbe einstellen",
+                     "Transparenz des inaktiven Fensters", "Transparenz benutzen"):
+            self.assertIn(name, visited)
+        # Back to the check box, which Space ticks off; Space on the button closes.
+        box = "Transparenz benutzen"
+        while self.focused(INFO_TITLE) != box:
+            self.desk.key(info, "shift+Tab")
+        self.assertIn("checked", find(self.window_named(INFO_TITLE), "check box", box)["states"])
+        self.desk.key(info, "space")
+        wait_until(lambda: "checked" not in find(self.window_named(INFO_TITLE), "check box",
+                                                 box)["states"], what="the box ticked off")
+        while self.focused(INFO_TITLE) != "F E R T I G":
+            self.desk.key(info, "Tab")
+        self.desk.key(info, "space")
+        wait_until(lambda: INFO_TITLE not in [w["name"] for w in self.tree()["children"]
+                                              if showing(w)], what="the info window closed")
+
+    def test_the_log_window_tool_bar_is_reached_with_tab(self):
+        self.press("push button", "Rechenprotokoll")
+        log = self.desk.wait_for_named_window(self.calc, LOG_TITLE)
+        box = "Protokoll schreibgeschützt"
+        for _ in range(6):
+            if self.focused(LOG_TITLE) == box:
+                break
+            self.desk.key(log, "Tab")
+        self.assertEqual(self.focused(LOG_TITLE), box)
+        self.desk.key(log, "space")
+        wait_until(lambda: "checked" not in find(self.window_named(LOG_TITLE), "check box",
+                                                 box)["states"], what="the log made writable")
+
 
 if __name__ == "__main__":
     unittest.main()

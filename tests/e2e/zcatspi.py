@@ -7,6 +7,9 @@ Atspi library keeps the first bus it connects to for the life of the process.
     zcatspi.py tree PID            prints the tree of the program's application as JSON
     zcatspi.py do PID PATH ACTION  runs the named action of the object at PATH ("0.3.1":
                                    child indexes from the application down)
+    zcatspi.py listen PID          prints "ready", then one JSON line per event of the
+                                   program a reader speaks from (text inserted, an object
+                                   shown, a name changed) until its input closes
 
 An object is {"path", "role", "name", "description", "states", "actions", "value", "text",
 "children"}; "value" is {"current", "minimum", "maximum", "step"} or null, "text" the whole
@@ -60,8 +63,42 @@ def at_path(app, path):
     return obj
 
 
+# The events a screen reader presents without the user asking: text put into a control, a
+# notification or alert appearing, a name that changes.
+LISTENED = ("object:text-changed:insert", "object:state-changed:showing",
+            "object:property-change:accessible-name")
+
+
+def listen(pid):
+    def on_event(event):
+        source = event.source
+        try:
+            if source is None or source.get_process_id() != pid:
+                return
+            record = {"type": event.type, "detail": event.detail1,
+                      "data": event.any_data if isinstance(event.any_data, str) else None,
+                      "role": source.get_role_name(), "name": source.get_name()}
+        except Exception:  # the object may be gone by the time the event is read
+            return
+        print(json.dumps(record), flush=True)
+
+    listener = Atspi.EventListener.new(on_event)
+    for event_type in LISTENED:
+        listener.register(event_type)
+    from gi.repository import GLib  # noqa: E402
+
+    loop = GLib.MainLoop()
+    GLib.io_add_watch(sys.stdin.fileno(), GLib.IO_IN | GLib.IO_HUP,
+                      lambda *_: loop.quit() or False)
+    print("ready", flush=True)
+    loop.run()
+    return 0
+
+
 def main(argv):
     command, pid = argv[1], int(argv[2])
+    if command == "listen":
+        return listen(pid)
     app = application(pid)
     if app is None:
         print("null")

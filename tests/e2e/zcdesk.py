@@ -263,6 +263,23 @@ class Desktop:
         if result.returncode != 0:
             raise RuntimeError(result.stderr)
 
+    def listen_accessible_events(self, program):
+        """Starts listening, as a screen reader does, to what the program tells the reader on
+        its own (see zcatspi.py); the returned function ends the listening and gives the
+        events heard, each a dict with "type", "detail", "data", "role" and "name"."""
+        listener = self._spawn([_atspi_python(), str(ATSPI_READER), "listen", str(program.pid)],
+                               stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self._servers.append(listener)
+        ready, _, _ = select.select([listener.stdout], [], [], 10)
+        if not ready or listener.stdout.readline().strip() != b"ready":
+            raise RuntimeError("the accessibility event listener did not start")
+
+        def heard():
+            # The end of its input ends the listener.
+            out, _ = listener.communicate(input=b"", timeout=10)
+            return [json.loads(line) for line in out.decode().splitlines() if line.strip()]
+        return heard
+
     @property
     def home(self):
         return Path(self.env["HOME"])

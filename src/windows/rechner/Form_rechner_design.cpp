@@ -4,6 +4,7 @@
 #include "controls/ZULButton.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QRect>
 
 namespace rechner_design {
@@ -33,6 +34,11 @@ void ApplySpinDesign(TSpezialSpin* spin, TColor colour) {
     spin->SetArrowColor(clBlack);
     spin->SetTextSpacing(0);
     spin->SetEditorColor(clBlack);
+}
+
+void NameSpin(TSpezialSpin* spin, const QString& name) {
+    spin->setAccessibleName(name);
+    spin->Editor()->setAccessibleName(name);
 }
 
 } // namespace rechner_design

@@ -41,4 +41,8 @@ TZULButton* NewButton(QWidget* parent, const char* glyph, const QRect& place);
 // The look both spin controls share: centred text, a one-pixel grey frame, black arrows.
 void ApplySpinDesign(TSpezialSpin* spin, TColor colour);
 
+// Names a spin control for a screen reader, and its editor too, which has the keyboard while
+// the user types into it.
+void NameSpin(TSpezialSpin* spin, const QString& name);
+
 } // namespace rechner_design

@@ -137,6 +137,8 @@ void TForm_rechner::CreateControls() {
     btn_info->OnClick = [this](QObject*) { btn_infoClick(); };
 
     Panel_Error = new QLabel(Client);
+    // An error is spoken when it appears.
+    ShowsNotifications(Panel_Error);
     Panel_Error->setGeometry(220, 2, 134, 16);
     Panel_Error->setAlignment(Qt::AlignCenter);
     Panel_Error->setAutoFillBackground(true);
@@ -276,7 +278,6 @@ void TForm_rechner::AssignAccessibleNames() {
     const std::pair<QWidget*, const char*> names[] = {
         {Edit1, "Eingabe"},
         {Edit1->lineEdit(), "Eingabe"},
-        {spin_nachkomma, "Nachkommastellen"},
         {btn_info, "Programminfos und Einstellungen"},
         {btn_fontbigger, "Schrift vergrößern"},
         {btn_fontsmaller, "Schrift verkleinern"},
@@ -303,8 +304,7 @@ void TForm_rechner::AssignAccessibleNames() {
     for (const auto& [control, name] : names) {
         control->setAccessibleName(QString::fromUtf8(name));
     }
-    // An error is spoken when it appears.
-    ShowsNotifications(Panel_Error);
+    rechner_design::NameSpin(spin_nachkomma, QStringLiteral("Nachkommastellen"));
 }
 
 void TForm_rechner::showEvent(QShowEvent* event) {

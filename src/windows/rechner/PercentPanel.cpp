@@ -52,7 +52,7 @@ TPercentPanel::TPercentPanel(QWidget* parent) : TZULBevelPanel(parent) {
     };
 
     setAccessibleName(QStringLiteral("Prozentrechnung"));
-    spin_przt->setAccessibleName(QStringLiteral("Prozentsatz"));
+    NameSpin(spin_przt, QStringLiteral("Prozentsatz"));
     cb_include->setAccessibleName(QStringLiteral("Prozente sind im Betrag enthalten"));
     lbl_przt->setAccessibleName(QStringLiteral("Anteil"));
     lbl_BRNE->setAccessibleName(QStringLiteral("brutto"));
