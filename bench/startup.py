@@ -96,7 +96,7 @@ def loader_statistics(binary):
             binary=binary,
             environment={"LD_DEBUG": "statistics", "LD_DEBUG_OUTPUT": str(output)})
         wait_until(lambda: shown_window(desk, program.pid), what="the window")
-        text = "".join(path.read_text() for path in desk.root.glob("loader.*"))
+        text = (desk.root / f"loader.{program.pid}").read_text()
     relocations = re.search(r"number of relocations:\s*(\d+)", text)
     if not relocations:
         raise RuntimeError(f"no relocation count in:\n{text}")
