@@ -3,8 +3,8 @@
 
     python3 bench/report.py [build folder]     (default: build)
 
-Needs a Release build of zephcalc, bench_bare_window, bench_key_latency, bench_close and
-bench_engine in the build folder, and the end-to-end harness's tools (Xvfb, openbox, xdotool).
+Needs a Release build of zephcalc, bench_bare_window, bench_key_latency, bench_close,
+bench_log_open and bench_engine in the build folder, and the end-to-end harness's tools (Xvfb, openbox, xdotool).
 Takes a few minutes; the test command does not run it.
 """
 
@@ -18,6 +18,7 @@ import subprocess
 import sys
 from pathlib import Path
 
+import big_files
 import startup
 
 REPO = Path(__file__).resolve().parents[1]
@@ -50,7 +51,7 @@ def start_and_memory(programs):
     figures = []
     for runs in startup.interleaved(programs).values():
         start_ms = 1000 * statistics.median(shown for shown, _ in runs)
-        resident = statistics.median(kib for _, kib in runs[:MEMORY_RUNS]) / 1024
+        resident = statistics.median(kib["VmRSS"] for _, kib in runs[:MEMORY_RUNS]) / 1024
         figures.append((start_ms, resident))
     return figures
 
@@ -83,6 +84,24 @@ def engine(build):
     return fastest
 
 
+def big_file_rows(history, logs):
+    """Each big file against the empty one: at most 0.1 s more, memory as for the empty file."""
+    rows = []
+    cases = [("Start with a " + name, figures, history[0])
+             for (name, _), figures in zip(big_files.HISTORY_CASES[1:], history[1:])]
+    cases += [(f"Opening a {name} ({outcome})", figures, logs[0][1:])
+              for (name, _), (outcome, *figures) in zip(big_files.LOG_CASES[1:], logs[1:])]
+    for what, (seconds, resident, peak), (base_seconds, base_resident, _) in cases:
+        more_ms = 1000 * (seconds - base_seconds)
+        rows.append((what,
+                     f"{1000 * seconds:.0f} ms against {1000 * base_seconds:.0f} ms: "
+                     f"{more_ms:+.0f} ms, ratio {seconds / base_seconds:.2f}; "
+                     f"{resident / 1024:.1f} MiB resident against {base_resident / 1024:.1f} "
+                     f"MiB, peak {peak / 1024:.1f} MiB",
+                     "≤ +100 ms", verdict(more_ms <= 100)))
+    return rows
+
+
 def cpu_model():
     for line in Path("/proc/cpuinfo").read_text().splitlines():
         if line.startswith("model name"):
@@ -105,6 +124,13 @@ def main():
     print("start and memory after start ...", flush=True)
     (calc_ms, calc_mib), (bare_ms, bare_mib) = start_and_memory(
         [build / "bin" / "zephcalc", build / "bin" / "bench_bare_window"])
+    print("libraries and second start ...", flush=True)
+    (calc_libraries, calc_relocations), (bare_libraries, bare_relocations) = (
+        startup.loader_statistics(build / "bin" / name)
+        for name in ("zephcalc", "bench_bare_window"))
+    handover_ms = 1000 * startup.second_start(build / "bin" / "zephcalc")
+    print("big files ...", flush=True)
+    history, logs = big_files.measure(build)
     print("Enter to result ...", flush=True)
     latency = key_latency(build)
     print("close and memory after a long run ...", flush=True)
@@ -121,6 +147,15 @@ def main():
          f"{calc_mib:.1f} MiB against {bare_mib:.1f} MiB: ratio {calc_mib / bare_mib:.2f}",
          "none set", "—"),
     ]
+    rows += [
+        ("Shared libraries (`ldd`)", f"{calc_libraries} against {bare_libraries}", "none set",
+         "—"),
+        ("Relocations before `main` (`LD_DEBUG=statistics`)",
+         f"{calc_relocations:,} against {bare_relocations:,}".replace(",", " "), "none set", "—"),
+        ("A second start handing over to the running copy", f"{handover_ms:.0f} ms",
+         "none set", "—"),
+    ]
+    rows += big_file_rows(history, logs)
     for n, label in ((10, "10"), (100000, "100 000")):
         journalled, bare = latency[n]
         rows.append((f"Enter to result, {label} calculations in the history",
@@ -149,6 +184,16 @@ Written by `python3 bench/report.py` (build: `cmake -S . -B build -G Ninja
   {startup.RUNS} times, in turn, under Xvfb with openbox, each time with a fresh home folder. The time runs
   from the start of the process until its window is mapped (median). VmRSS of the process is
   read {startup.SETTLE} s after its window is shown (median of the first {MEMORY_RUNS} runs).
+- **Libraries and second start** (`startup.py`): the shared libraries `ldd` lists, and the
+  relocations the dynamic loader reports with `LD_DEBUG=statistics` for a start that shows
+  the window; the time of a start that hands over to a running first copy and ends, median
+  of {startup.RUNS}.
+- **Big files** (`big_files.py`): starts of `zephcalc` as above with the settings of a first
+  start and a history file of 200 MB (without line breaks, or in lines of 1 MiB) against an
+  empty history file, and the opening of a saved log of 100 MB (calculation lines, or no line
+  break) against an empty one through the log window's open function (`bench_log_open`,
+  offscreen, one process per opening); the cases in turn, {big_files.RUNS} times, medians of
+  the time, of the resident memory after and of its peak (VmHWM).
 - **Enter to result** (`bench_key_latency`, offscreen): the history holds the given number of
   calculations (two lines each); Enter's press and release go to the input line, then the
   window is repainted. Median of 50.

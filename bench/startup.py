@@ -9,6 +9,7 @@ on the shared cores during the run hits both alike. Prints both medians and thei
     python3 bench/startup.py [build folder]     (default: build)
 """
 
+import re
 import statistics
 import subprocess
 import sys
@@ -18,7 +19,7 @@ from pathlib import Path
 REPO = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(REPO / "tests" / "e2e"))
 
-from zcdesk import Desktop  # noqa: E402
+from zcdesk import Desktop, wait_until  # noqa: E402
 
 RUNS = 15
 
@@ -26,33 +27,84 @@ RUNS = 15
 SETTLE = 0.5  # seconds between the window being shown and reading the resident memory
 
 
-def resident_kib(pid):
+def memory_kib(pid):
+    """The resident KiB of a process now (VmRSS) and at its peak (VmHWM)."""
+    fields = {}
     for line in Path(f"/proc/{pid}/status").read_text().splitlines():
-        if line.startswith("VmRSS:"):
-            return int(line.split()[1])
-    raise RuntimeError(f"no VmRSS for process {pid}")
+        name, _, value = line.partition(":")
+        if name in ("VmRSS", "VmHWM"):
+            fields[name] = int(value.split()[0])
+    if len(fields) != 2:
+        raise RuntimeError(f"no memory figures for process {pid}")
+    return fields
 
 
-def first_window(binary):
-    """Seconds from the start until the window is mapped, and the resident KiB shortly after."""
+def shown_window(desk, pid):
+    """Whether a window of the process is mapped. xdotool's --pid also lets windows without a
+    _NET_WM_PID through (the window manager's own), so each is checked."""
+    found = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", ""],
+        env=desk.env, capture_output=True, text=True)
+    for window in found.stdout.split():
+        owner = subprocess.run(["xprop", "-id", window, "_NET_WM_PID"], env=desk.env,
+                               capture_output=True, text=True)
+        if owner.stdout.strip().endswith(f"= {pid}"):
+            return True
+    return False
+
+
+def first_window(binary, prepare=None):
+    """Seconds from the start until the window is mapped, and memory_kib() shortly after.
+    `prepare` gets the desktop before the start, to put files into its home folder."""
     with Desktop() as desk:
+        if prepare is not None:
+            prepare(desk)
         start = time.monotonic()
         program = desk.start_program(binary=binary)
         while True:
-            found = subprocess.run(
-                ["xdotool", "search", "--onlyvisible", "--pid", str(program.pid), "--name", ""],
-                env=desk.env, capture_output=True, text=True)
-            if found.stdout.strip():
+            if shown_window(desk, program.pid):
                 shown = time.monotonic() - start
                 time.sleep(SETTLE)
-                return shown, resident_kib(program.pid)
+                return shown, memory_kib(program.pid)
             if not program.running():
                 raise RuntimeError(f"{binary} ended before showing a window")
             time.sleep(0.002)
 
 
+def second_start(binary):
+    """Median seconds of RUNS starts that hand over to a running first copy and end."""
+    with Desktop() as desk:
+        first = desk.start_program(binary=binary)
+        wait_until(lambda: shown_window(desk, first.pid), what="the first copy's window")
+        times = []
+        for _ in range(RUNS):
+            start = time.monotonic()
+            code = desk.start_program(binary=binary).wait(timeout=10)
+            times.append(time.monotonic() - start)
+            if code != 0:
+                raise RuntimeError(f"a second start ended with {code}")
+        return statistics.median(times)
+
+
+def loader_statistics(binary):
+    """The shared libraries `ldd` lists for the program, and the relocations the dynamic
+    loader makes before `main` (LD_DEBUG=statistics) in a start that shows the window."""
+    listed = subprocess.run(["ldd", str(binary)], capture_output=True, text=True, check=True)
+    with Desktop() as desk:
+        output = desk.root / "loader"
+        program = desk.start_program(
+            binary=binary,
+            environment={"LD_DEBUG": "statistics", "LD_DEBUG_OUTPUT": str(output)})
+        wait_until(lambda: shown_window(desk, program.pid), what="the window")
+        text = (desk.root / f"loader.{program.pid}").read_text()
+    relocations = re.search(r"number of relocations:\s*(\d+)", text)
+    if not relocations:
+        raise RuntimeError(f"no relocation count in:\n{text}")
+    return len(listed.stdout.strip().splitlines()), int(relocations.group(1))
+
+
 def interleaved(binaries):
-    """RUNS (seconds to window, resident KiB) pairs per program, the programs started in turn."""
+    """RUNS (seconds to window, memory KiB) pairs per program, the programs started in turn."""
     runs = {binary: [] for binary in binaries}
     for _ in range(RUNS):
         for binary in binaries:

@@ -1,16 +1,17 @@
 #pragma once
-// Keeps to one running copy per executable and user when "start.ini" asks for it. The first
-// copy listens on a local socket in the user's runtime folder, named after the executable's
-// path and the user; a later start hands over to it and ends before it creates a window,
-// and the running copy comes to the front.
+// Keeps to one running copy per executable, user and display when "start.ini" asks for it.
+// The check needs nothing but the C library and runs before the application object exists:
+// a later start hands over to the running copy through a Unix-domain socket in the user's
+// runtime folder and ends without loading the window system or opening the display, and the
+// running copy comes to the front.
 
-#include <QByteArray>
-#include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
-#include <QString>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+
+class QSocketNotifier;
 
 class TSingleInstance : public QObject {
     Q_OBJECT
@@ -28,34 +29,40 @@ public:
         Declined,  // someone listens but did not confirm (another program, another user)
     };
 
-    explicit TSingleInstance(QObject* parent = nullptr);
+    TSingleInstance();
     ~TSingleInstance() override;
 
     // Reads the switch from the settings folder and, when it is on, starts as StartAs does
-    // with the name for this executable and user.
-    TStart Start();
+    // with the name for this executable, user and display and the command line of `argv`.
+    TStart Start(int argc, char** argv);
 
     // Hands over to the copy listening under `serverName`, or becomes that copy. A name left
     // behind by a copy that was killed is taken over; simultaneous starts are settled by a
-    // lock file beside the socket, which the listening copy holds for its whole run.
-    TStart StartAs(const QString& serverName);
+    // lock on a file beside the socket, which the listening copy holds for its whole run.
+    TStart StartAs(const std::string& serverName, std::string_view commandLine);
 
-    // Called in the first copy for every valid hand-over; brings its windows to the front.
-    std::function<void()> OnHandOver;
+    // Once the application object exists: answers the hand-overs from its event loop and
+    // calls `onHandOver` for every valid one. Starts that come earlier wait for their answer
+    // until then. Does nothing unless this is the first copy.
+    void Serve(std::function<void()> onHandOver);
 
     // The socket path for an executable on a display: in the user's runtime folder, derived
-    // from the path, the user id and the display. Empty when there is no runtime folder.
-    static QString ServerName(const QString& programPath, const QByteArray& display);
+    // from the path, the user id and the display. Empty when there is no usable runtime
+    // folder.
+    static std::string ServerName(std::string_view programPath, std::string_view display);
 
-    // One hand-over attempt with this process's command line.
-    static THandOverResult SendHandOver(const QString& serverName, const QByteArray& commandLine);
+    // One hand-over attempt with this command line.
+    static THandOverResult SendHandOver(const std::string& serverName,
+                                        std::string_view commandLine);
 
 private:
-    bool Listen(const QString& serverName);
-    void AcceptConnection();
+    bool Listen(const std::string& serverName);
+    void AcceptConnections();
+    void Release();
 
-    // The lock outlives the server: the socket file is gone before another copy may take
-    // the name, so closing never removes a successor's socket.
-    std::unique_ptr<QLockFile> lock_;
-    QLocalServer server_;
+    int lock_ = -1;   // the lock file, locked while this copy owns the name
+    int server_ = -1; // the listening socket of the first copy
+    std::string socketPath_;
+    std::unique_ptr<QSocketNotifier> incoming_;
+    std::function<void()> onHandOver_;
 };

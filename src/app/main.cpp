@@ -1,5 +1,5 @@
-// The program's main block: one copy per user when "start.ini" asks for it, then the main
-// window and the hidden calculation log window. However the run ends (the close button, a
+// The program's main block: one copy per user and display when "start.ini" asks for it, then
+// the main window and the hidden calculation log window. However the run ends (the close button, a
 // signal, the end of the session or of the display, a crash), the day's calculations are
 // kept.
 #include "FrontWindows.h"
@@ -16,6 +16,11 @@
 #include <QSessionManager>
 
 int main(int argc, char* argv[]) {
+    // A second start hands over before anything else is loaded: it never opens the display.
+    TSingleInstance singleInstance;
+    if (singleInstance.Start(argc, argv) == TSingleInstance::TStart::HandedOver) {
+        return 0;
+    }
     const bool platformRequested = RequestX11Platform();
     TZephCalcApplication app(argc, argv);
     if (platformRequested) {
@@ -23,11 +28,6 @@ int main(int argc, char* argv[]) {
     }
     InstallControlAccessibility();
     TSignalWatcher terminationSignals;
-
-    TSingleInstance singleInstance;
-    if (singleInstance.Start() == TSingleInstance::TStart::HandedOver) {
-        return 0;
-    }
     ReportWindowSystemLimits();
     const std::unique_ptr<TRecoveryJournal> journal = StartRecoveryJournal();
 
@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     TForm_PListe Form_PListe;
     TForm_rechner Form_rechner(Form_PListe);
     Form_rechner.SetRecoveryJournal(journal.get());
-    singleInstance.OnHandOver = [&Form_rechner] { BringApplicationToFront(Form_rechner); };
+    singleInstance.Serve([&Form_rechner] { BringApplicationToFront(Form_rechner); });
     terminationSignals.OnSignal = [&Form_rechner](int) { Form_rechner.EndSession(); };
     const TDisplayLossGuard displayLoss([&Form_rechner] { Form_rechner.SaveUnattended(); });
     QObject::connect(

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <limits>
 #include <sstream>
 #include <system_error>
@@ -36,6 +37,13 @@ TLoadedCalculationLog LoadCalculationLog(const std::string& path) {
     if (!in) {
         throw EStorageError(path, SystemReason(ENOENT));
     }
+    // A file that is too large already is refused without reading it; the reading below
+    // still stops at the limit, should the file grow meanwhile.
+    std::error_code sizeError;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+        !sizeError && size > kCalculationLogMaxBytes) {
+        return {TLogFileCheck::TooLarge, {}};
+    }
     std::string bytes;
     char chunk[64 * 1024];
     while (in->read(chunk, sizeof chunk) || in->gcount() > 0) {
@@ -54,5 +62,6 @@ TLoadedCalculationLog LoadCalculationLog(const std::string& path) {
         return {TLogFileCheck::LineTooLong, {}};
     }
     std::istringstream text(std::move(bytes));
-    return {TLogFileCheck::Text, ReadTextLines(text, std::numeric_limits<std::size_t>::max())};
+    return {TLogFileCheck::Text, ReadTextLines(text, std::numeric_limits<std::size_t>::max(),
+                                               kCalculationLogMaxLineLength)};
 }

@@ -41,7 +41,7 @@ struct TLoadedCalculationLog {
 };
 
 // Reads a saved log. A line ends at CR LF, a lone CR or a lone LF; a line end at the end of
-// the file opens no further line, so saving the lines again gives the file back. Reading
-// stops as soon as the file proves too large. Throws EStorageError with the path and the
+// the file opens no further line, so saving the lines again gives the file back. A file that
+// is too large is refused before it is read. Throws EStorageError with the path and the
 // reason when the file is missing, is no regular file or cannot be read.
 TLoadedCalculationLog LoadCalculationLog(const std::string& path);

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
-std::vector<AnsiString> ReadTextLines(std::istream& in, std::size_t maxLines) {
+std::vector<AnsiString> ReadTextLines(std::istream& in, std::size_t maxLines,
+                                      std::size_t maxLineLength) {
     std::vector<AnsiString> lines;
     AnsiString line;
     bool open = false; // characters seen since the last line end
     std::streambuf* buffer = in.rdbuf();
     while (lines.size() < maxLines) {
+        if (line.size() > maxLineLength) {
+            line.resize(maxLineLength);
+            lines.push_back(std::move(line));
+            break;
+        }
         const int next = buffer->sbumpc();
         if (next == std::char_traits<char>::eof()) {
             if (open) {

@@ -16,7 +16,8 @@ TStoredSettings LoadSettingsFiles(const std::string& folder) {
     stored.Settings = ReadSettings(*settings);
     try {
         if (std::optional<std::ifstream> history = OpenIfExists(folder + kHistoryFileName)) {
-            stored.History = SelectHistoryItems(ReadTextLines(*history, kHistoryLinesLoaded));
+            stored.History = SelectHistoryItems(
+                ReadTextLines(*history, kHistoryLinesLoaded, kHistoryMaxLineLength));
         }
     } catch (const EStorageError& failure) {
         stored.HistoryFailure = failure;

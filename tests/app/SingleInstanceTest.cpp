@@ -4,17 +4,17 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using TStart = TSingleInstance::TStart;
@@ -22,9 +22,30 @@ using THandOverResult = TSingleInstance::THandOverResult;
 
 namespace {
 
+// A Unix-domain socket bound to `path`; -1 when that fails.
+int BoundSocket(const std::string& path) {
+    const int handle = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    if (bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(handle);
+        return -1;
+    }
+    return handle;
+}
+
+// `bytes` with the bytes from `at` on overwritten by `patch`.
+std::string Patched(std::string bytes, std::size_t at, std::string_view patch) {
+    std::copy(patch.begin(), patch.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    return bytes;
+}
+
 class SingleInstance : public ::testing::Test {
 protected:
-    QString Name(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+    std::string Name(const char* name) const {
+        return folder_.filePath(QString::fromLatin1(name)).toStdString();
+    }
 
     // Runs `work` on another thread, as a second process would, while this thread serves
     // the first copy's events, after being busy for `busyMs` first.
@@ -41,26 +62,32 @@ protected:
         return result;
     }
 
-    // Sends raw bytes to the server and collects what comes back until it hangs up.
-    QByteArray SendRaw(const QString& name, const QByteArray& bytes) {
-        QLocalSocket socket;
-        QByteArray answer;
-        QEventLoop loop;
-        QObject::connect(&socket, &QLocalSocket::readyRead, [&] { answer += socket.readAll(); });
-        QObject::connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        socket.connectToServer(name);
-        socket.write(bytes);
-        loop.exec();
-        return answer;
+    // Sends raw bytes to the server from another copy and collects what comes back until it
+    // hangs up.
+    std::string SendRaw(const std::string& name, const std::string& bytes) {
+        return FromAnotherCopy([&] {
+            const int handle = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, name.c_str(), sizeof address.sun_path - 1);
+            const timeval timeout{5, 0};
+            setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+            std::string answer;
+            if (connect(handle, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+                    static_cast<ssize_t>(bytes.size())) {
+                char chunk[64];
+                for (ssize_t count; (count = recv(handle, chunk, sizeof chunk, 0)) > 0;) {
+                    answer.append(chunk, static_cast<std::size_t>(count));
+                }
+            }
+            close(handle);
+            return answer;
+        });
     }
 
     QTemporaryDir folder_;
 };
-
-QByteArray Bytes(const std::string& text) {
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
@@ -68,73 +95,90 @@ TEST_F(SingleInstance, ASecondStartHandsOverToTheFirstEvenWhenItIsBusy) {
     // A first copy busy for seconds is waited for: a second window beside it would overwrite
     // its history at the close.
     for (const unsigned long busyMs : {0UL, 4000UL}) {
-        const QString name = Name(busyMs == 0 ? "calc" : "busy calc");
+        const std::string name = Name(busyMs == 0 ? "calc" : "busy calc");
         TSingleInstance first;
+        ASSERT_EQ(first.StartAs(name, "zephcalc"), TStart::FirstCopy);
         int handOvers = 0;
-        first.OnHandOver = [&] { ++handOvers; };
-        ASSERT_EQ(first.StartAs(name), TStart::FirstCopy);
+        first.Serve([&] { ++handOvers; });
 
         const TStart second =
-            FromAnotherCopy([&] { return TSingleInstance().StartAs(name); }, busyMs);
+            FromAnotherCopy([&] { return TSingleInstance().StartAs(name, "zephcalc"); }, busyMs);
         EXPECT_EQ(second, TStart::HandedOver) << busyMs;
         QCoreApplication::processEvents();
         EXPECT_EQ(handOvers, 1) << busyMs;
     }
 }
 
+TEST_F(SingleInstance, TheNameIsTheUsersAloneAndGoesWithTheFirstCopy) {
+    const std::string name = Name("calc");
+    // Even when the process lets everyone in, the socket keeps others out.
+    const mode_t oldMask = umask(0);
+    {
+        TSingleInstance first;
+        ASSERT_EQ(first.StartAs(name, "zephcalc"), TStart::FirstCopy);
+        umask(oldMask);
+        struct stat status {};
+        ASSERT_EQ(stat(name.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISSOCK(status.st_mode));
+        EXPECT_EQ(status.st_mode & 0777, 0600u);
+    }
+    umask(oldMask);
+    EXPECT_FALSE(std::filesystem::exists(name));
+    // The name is free again: the next copy becomes the first.
+    EXPECT_EQ(TSingleInstance().StartAs(name, "zephcalc"), TStart::FirstCopy);
+}
+
 TEST_F(SingleInstance, ANameLeftByAKilledCopyIsTakenOver) {
-    const QString name = Name("calc");
+    const std::string name = Name("calc");
     // A socket file nobody listens on, as a killed copy leaves it behind.
-    const int handle = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(name);
-    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
-    ASSERT_EQ(bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int handle = BoundSocket(name);
+    ASSERT_GE(handle, 0);
     close(handle);
-    ASSERT_TRUE(QFile::exists(name));
+    ASSERT_TRUE(std::filesystem::exists(name));
 
     TSingleInstance next;
-    EXPECT_EQ(next.StartAs(name), TStart::FirstCopy);
+    EXPECT_EQ(next.StartAs(name, "zephcalc"), TStart::FirstCopy);
+    next.Serve(nullptr);
     const THandOverResult result =
         FromAnotherCopy([&] { return TSingleInstance::SendHandOver(name, "x"); });
     EXPECT_EQ(result, THandOverResult::Confirmed);
 }
 
 TEST_F(SingleInstance, AForeignListenerIsLeftAlone) {
-    const QString name = Name("calc");
-    QLocalServer foreign;
-    ASSERT_TRUE(foreign.listen(name));
-    QObject::connect(&foreign, &QLocalServer::newConnection, [&] {
-        QLocalSocket* socket = foreign.nextPendingConnection();
-        socket->write("NOPE");
-        socket->disconnectFromServer();
+    const std::string name = Name("calc");
+    const int foreign = BoundSocket(name);
+    ASSERT_GE(foreign, 0);
+    ASSERT_EQ(listen(foreign, 4), 0);
+    std::thread answering([foreign] {
+        const int peer = accept(foreign, nullptr, nullptr);
+        send(peer, "NOPE", 4, MSG_NOSIGNAL);
+        close(peer);
     });
 
-    const TStart start = FromAnotherCopy([&] { return TSingleInstance().StartAs(name); });
-    EXPECT_EQ(start, TStart::Unguarded);
-    EXPECT_TRUE(foreign.isListening());
-    EXPECT_TRUE(QFile::exists(name));
+    EXPECT_EQ(TSingleInstance().StartAs(name, "zephcalc"), TStart::Unguarded);
+    answering.join();
+    EXPECT_TRUE(std::filesystem::exists(name));
+    close(foreign);
 }
 
 TEST_F(SingleInstance, OnlyAValidHandOverIsAnswered) {
-    const QString name = Name("calc");
+    const std::string name = Name("calc");
     TSingleInstance first;
+    ASSERT_EQ(first.StartAs(name, "zephcalc"), TStart::FirstCopy);
     int handOvers = 0;
-    first.OnHandOver = [&] { ++handOvers; };
-    ASSERT_EQ(first.StartAs(name), TStart::FirstCopy);
+    first.Serve([&] { ++handOvers; });
 
     const struct {
         const char* name;
-        QByteArray bytes;
-        QByteArray answer;
+        std::string bytes;
+        std::string answer;
         int handOvers;
     } cases[] = {
         {"garbage", "GET / HTTP/1.1\r\n\r\n", "", 0},
-        {"wrong tag", Bytes(EncodeHandOver("zc")).replace(0, 1, "\x30"), "", 0},
-        {"announces 4 GiB", Bytes(EncodeHandOver("")).replace(4, 4, "\xFF\xFF\xFF\xFF"), "", 0},
-        {"silent after the header", Bytes(EncodeHandOver("zc")).left(8), "", 0},
-        {"valid", Bytes(EncodeHandOver("zc")), Bytes(EncodeHandOverReply()), 1},
+        {"wrong tag", Patched(EncodeHandOver("zc"), 0, "\x30"), "", 0},
+        {"announces 4 GiB", Patched(EncodeHandOver(""), 4, "\xFF\xFF\xFF\xFF"), "", 0},
+        {"silent after the header", EncodeHandOver("zc").substr(0, 8), "", 0},
+        {"valid", EncodeHandOver("zc"), EncodeHandOverReply(), 1},
     };
     for (const auto& c : cases) {
         handOvers = 0;
@@ -145,9 +189,14 @@ TEST_F(SingleInstance, OnlyAValidHandOverIsAnswered) {
 }
 
 TEST(SingleInstanceName, DependsOnTheProgramPathAndTheDisplayAndLivesInTheRuntimeFolder) {
+    // The folder Qt's programs use as the runtime folder, with the mode it must have.
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const QString a = TSingleInstance::ServerName("/opt/zc/zephcalc", ":1");
-    EXPECT_TRUE(a.startsWith(runtime + "/zephcalc-")) << a.toStdString();
+    const std::string a = TSingleInstance::ServerName("/opt/zc/zephcalc", ":1");
+    EXPECT_EQ(a.rfind(runtime.toStdString() + "/zephcalc-", 0), 0u) << a;
+    struct stat status {};
+    ASSERT_EQ(stat(runtime.toLocal8Bit().constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+
     EXPECT_EQ(a, TSingleInstance::ServerName("/opt/zc/zephcalc", ":1"));
     EXPECT_EQ(a, TSingleInstance::ServerName("/opt/zc/zephcalc", ":1.0"));
     EXPECT_NE(a, TSingleInstance::ServerName("/home/u/zephcalc", ":1"));

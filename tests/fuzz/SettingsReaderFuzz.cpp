@@ -3,6 +3,7 @@
 #include "storage/HistoryFile.h"
 #include "storage/SettingsFile.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,8 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     std::istringstream historyStream(bytes);
-    const auto items = SelectHistoryItems(ReadTextLines(historyStream, kHistoryLinesLoaded));
-    if (items.size() % 2 != 0 || items.size() > kHistoryLinesLoaded) {
+    const auto items = SelectHistoryItems(
+        ReadTextLines(historyStream, kHistoryLinesLoaded, kHistoryMaxLineLength));
+    if (items.size() % 2 != 0 || items.size() > kHistoryLinesLoaded ||
+        std::any_of(items.begin(), items.end(),
+                    [](const AnsiString& item) { return item.size() > kHistoryMaxLineLength; })) {
         std::abort();
     }
     return 0;

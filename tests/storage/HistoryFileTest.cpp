@@ -9,7 +9,7 @@ namespace {
 
 Lines Read(const std::string& text, std::size_t maxLines = 100) {
     std::istringstream in(text);
-    return ReadTextLines(in, maxLines);
+    return ReadTextLines(in, maxLines, kHistoryMaxLineLength);
 }
 
 Lines Numbered(int count) {
@@ -48,8 +48,37 @@ TEST(HistoryFile, SplitsLinesAtEveryKindOfLineEnd) {
 
 TEST(HistoryFile, StopsReadingAfterTheLinesItNeeds) {
     std::istringstream in("a\r\nb\r\nc\r\n");
-    EXPECT_EQ(ReadTextLines(in, 2), (Lines{"a", "b"}));
+    EXPECT_EQ(ReadTextLines(in, 2, kHistoryMaxLineLength), (Lines{"a", "b"}));
     EXPECT_EQ(in.get(), 'c');
+}
+
+TEST(HistoryFile, CutsAnOverlongLineAndReadsNoFurther) {
+    const std::string limit(kHistoryMaxLineLength, 'x');
+    const std::string rest(100000, 'y');
+    const struct {
+        const char* name;
+        std::string text;
+        Lines lines;
+        std::size_t bytesRead; // how far into the text reading went; 0: all of it
+    } cases[] = {
+        {"no line breaks at all", limit + rest, {limit}, limit.size() + 1},
+        {"one huge line among normal ones",
+         "2*3\r\n= 6\r\n" + limit + rest + "\r\n4\r\n= 4\r\n",
+         {"2*3", "= 6", limit},
+         10 + limit.size() + 1},
+        {"exactly at the limit, CR LF", "a\r\n" + limit + "\r\nb\r\n", {"a", limit, "b"}, 0},
+        {"exactly at the limit, lone LF", limit + "\nb", {limit, "b"}, 0},
+        {"exactly at the limit at the end", limit, {limit}, 0},
+        {"one character over at the end", limit + "y", {limit}, 0},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.text);
+        EXPECT_EQ(ReadTextLines(in, 12, kHistoryMaxLineLength), c.lines) << c.name;
+        const std::size_t expected = c.bytesRead == 0 ? c.text.size() : c.bytesRead;
+        EXPECT_EQ(in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in),
+                  static_cast<std::streamoff>(expected))
+            << c.name;
+    }
 }
 
 TEST(HistoryFile, LoadsWholePairsFromTheFirstTwelveLines) {
