@@ -1,6 +1,7 @@
 #include "SingleInstance.h"
 
 #include "HandOver.h"
+#include "RuntimeFolder.h"
 #include "storage/StartSwitch.h"
 #include "storage/StorageFiles.h"
 #include "storage/StorageFolders.h"
@@ -15,7 +16,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -83,34 +83,6 @@ std::string CommandLine(int argc, char** argv) {
 std::string ProgramPath() {
     std::error_code error;
     return std::filesystem::read_symlink("/proc/self/exe", error).string();
-}
-
-std::string UserName() {
-    const passwd* user = getpwuid(geteuid());
-    return user != nullptr ? std::string(user->pw_name) : std::to_string(geteuid());
-}
-
-// The user's runtime folder: XDG_RUNTIME_DIR, or a folder of the user's own in the temporary
-// folder, as Qt's programs use it. It must be the user's; its mode is made 0700 if others
-// may enter it.
-std::string RuntimeFolder() {
-    std::string folder;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime) {
-        folder = runtime;
-    } else {
-        const char* temp = std::getenv("TMPDIR");
-        folder = std::string(temp != nullptr && *temp ? temp : "/tmp") + "/runtime-" + UserName();
-    }
-    mkdir(folder.c_str(), 0700);
-    struct stat status {};
-    if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
-        status.st_uid != geteuid()) {
-        return {};
-    }
-    if ((status.st_mode & 0777) != 0700 && chmod(folder.c_str(), 0700) != 0) {
-        return {};
-    }
-    return folder;
 }
 
 // FNV-1a: the name only has to differ between programs, users and displays.
