@@ -2,6 +2,7 @@
 
 #include "base/qt/QtBase.h"
 #include "controls/ControlAccessibility.h"
+#include "controls/PngPicture.h"
 #include "controls/ZULCanvas.h"
 #include "controls/ZULTabStop.h"
 
@@ -24,7 +25,7 @@ static void LoadCheckBoxResources() {
 namespace {
 
 QImage LoadPicture(const char* name, bool transparent) {
-    const QImage image(QStringLiteral(":/checkbox/%1.png").arg(QLatin1String(name)));
+    const QImage image = PngPicture(QStringLiteral(":/checkbox/%1.png").arg(QLatin1String(name)));
     // The round pictures show the parent through their margin (the bottom-left pixel's colour).
     return transparent ? TransparentImage(image) : image.convertToFormat(QImage::Format_RGB32);
 }

@@ -1,6 +1,7 @@
 #include "ProgramIcon.h"
 
 #include "InfoResources.h"
+#include "controls/PngPicture.h"
 
 QString ProgramIconResource(int size) {
     return QStringLiteral(":/infohelp/icons/zephcalc-%1.png").arg(size);
@@ -11,14 +12,13 @@ QImage ProgramIconImage(int size) {
     if (size != 16 && size != 32 && size != 48) {
         return {};
     }
-    return QImage(ProgramIconResource(size));
+    return PngPicture(ProgramIconResource(size));
 }
 
 QIcon ProgramIcon() {
-    InitInfoResources();
     QIcon icon;
     for (int size : {16, 32, 48}) {
-        icon.addFile(ProgramIconResource(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
     }
     return icon;
 }

@@ -1,5 +1,6 @@
 #include "windows/rechner/Form_rechner_design.h"
 
+#include "controls/PngPicture.h"
 #include "controls/SpezialSpin.h"
 #include "controls/ZULButton.h"
 
@@ -10,7 +11,7 @@
 namespace rechner_design {
 
 QImage Glyph(const char* name) {
-    return QImage(QStringLiteral(":/rechner/%1.png").arg(QLatin1String(name)));
+    return PngPicture(QStringLiteral(":/rechner/%1.png").arg(QLatin1String(name)));
 }
 
 TZULButton* NewButton(QWidget* parent, const char* glyph, const QRect& place) {
