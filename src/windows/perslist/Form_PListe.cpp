@@ -35,8 +35,8 @@ constexpr int kToolBarHeight = 37;
 constexpr int kSeparatorHeight = 2;
 constexpr int kHolderWidth = 35;
 
-QImage Picture(const char* name) {
-    return QImage(QStringLiteral(":/perslist/%1.png").arg(QLatin1String(name)));
+TZULPicture Picture(const char* name) {
+    return TZULPicture::Load(QStringLiteral(":/perslist/%1.png").arg(QLatin1String(name)));
 }
 
 TZULButton* ToolButton(QWidget* parent, int left, int top, const char* picture,
