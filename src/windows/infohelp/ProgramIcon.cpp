@@ -14,10 +14,18 @@ QImage ProgramIconImage(int size) {
     return QImage(ProgramIconResource(size));
 }
 
+TZULPicture ProgramIconPicture(int size) {
+    const QImage image = ProgramIconImage(size);
+    if (image.isNull()) {
+        return {};
+    }
+    return {image, QImage(ProgramIconResource(2 * size))};
+}
+
 QIcon ProgramIcon() {
     InitInfoResources();
     QIcon icon;
-    for (int size : {16, 32, 48}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         icon.addFile(ProgramIconResource(size), QSize(size, size));
     }
     return icon;
