@@ -4,12 +4,16 @@
 
 #include <QFontMetrics>
 #include <QList>
-#include <QPaintDevice>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace ZULCanvas {
+
+qreal DeviceScale(const QPainter& p) {
+    // The device transform holds the device's pixel ratio, whatever the painter's target.
+    return std::sqrt(std::abs(p.deviceTransform().determinant()));
+}
 
 QPen Pen(TColor color, int width, TPenStyle style) {
     if (style == psClear) {
@@ -43,7 +47,7 @@ QPen Pen(TColor color, int width, TPenStyle style) {
 namespace {
 
 bool ScaledSurface(const QPainter& p) {
-    return p.device() != nullptr && p.device()->devicePixelRatioF() != 1.0;
+    return DeviceScale(p) != 1.0;
 }
 
 // Whether the pixel at `index` along a line lies on a dash of the pen's pattern (in pixels,
@@ -115,12 +119,17 @@ void Line(QPainter& p, QPoint from, QPoint to) {
         return;
     }
     if (p.pen().widthF() > 1) {
-        // A wide pen with flat ends stops at the end point whatever the direction. On a
-        // scaled surface it is centred on the middle of its pixels, where the unscaled
-        // drawing puts it.
+        // A wide pen with flat ends stops at the end point whatever the direction. Unscaled,
+        // its pixels lie half a pixel across the line from its geometry; on a scaled surface
+        // that half pixel is moved explicitly, so it covers the same pixels.
         if (ScaledSurface(p)) {
-            const QPointF middle(0.5, 0.5);
-            p.drawLine(QPointF(from) + middle, QPointF(to) + middle);
+            const QPointF across(from.x() == to.x()   ? 0.5
+                                 : from.y() == to.y() ? 0.0
+                                                      : 0.5,
+                                 from.y() == to.y()   ? 0.5
+                                 : from.x() == to.x() ? 0.0
+                                                      : 0.5);
+            p.drawLine(QPointF(from) + across, QPointF(to) + across);
         } else {
             p.drawLine(from, to);
         }

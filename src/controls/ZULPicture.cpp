@@ -1,16 +1,12 @@
 #include "controls/ZULPicture.h"
 
+#include "controls/ZULCanvas.h"
+
 #include <QFileInfo>
-#include <QPaintDevice>
 
 namespace {
 
 constexpr qreal kDoubled = 2.0;
-
-qreal SurfaceRatio(const QPainter& painter) {
-    const QPaintDevice* device = painter.device();
-    return device != nullptr ? device->devicePixelRatioF() : 1.0;
-}
 
 } // namespace
 
@@ -51,6 +47,6 @@ void TZULPicture::Draw(QPainter& painter, const QRect& target) const {
     }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(target, For(SurfaceRatio(painter)));
+    painter.drawImage(target, For(ZULCanvas::DeviceScale(painter)));
     painter.restore();
 }

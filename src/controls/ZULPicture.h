@@ -36,9 +36,9 @@ public:
     // below, the doubled one above when there is one.
     const QImage& For(qreal devicePixelRatio) const;
 
-    // Draws the version for the painter's surface with its top-left corner at (x, y), at the
-    // design size, or stretched over `target`. Scaling (at ratios other than 1 and 2) picks
-    // whole pixels, never blends them.
+    // Draws the version for the painter's surface (see ZULCanvas::DeviceScale) with its top-left
+    // corner at (x, y), at the design size, or stretched over `target`. Scaling (at ratios other
+    // than 1 and 2) picks whole pixels, never blends them.
     void Draw(QPainter& painter, int x, int y) const;
     void Draw(QPainter& painter, const QRect& target) const;
 
