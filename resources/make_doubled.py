@@ -21,7 +21,8 @@ import zlib
 
 def read_png(path):
     """The picture as rows of (r, g, b) tuples (8-bit grey, RGB, palette; alpha ignored)."""
-    data = open(path, "rb").read()
+    with open(path, "rb") as file:
+        data = file.read()
     assert data[:8] == b"\x89PNG\r\n\x1a\n", path
     pos, idat, palette = 8, b"", None
     while pos < len(data):
