@@ -12,6 +12,8 @@
 #include "rechner/MainWindowFixture.h"
 #include "windows/common/PrivateMembers.h"
 #include "windows/common/WindowPictures.h"
+#include "windows/infohelp/Form_IH.h"
+#include "windows/infohelp/ProgramIcon.h"
 #include "windows/rechner/StripClient.h"
 
 #include <QGuiApplication>
@@ -374,6 +376,22 @@ TEST_F(MainWindow, OnADoubleDensityScreenTheGripShowsItsDoubledDots) {
         for (int x = 0; x < 22; ++x) {
             if (grip.pixel(x, y) != silver) {
                 ASSERT_EQ(screen.pixel(x, y), grip.pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(HiDpiInfoWindow, PaintsTheIconFromItsDrawingAtTwiceTheSize) {
+    ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "QT_SCALE_FACTOR=2 is not in effect";
+    TForm_IH form(nullptr);
+    const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage icon(ProgramIconResource(64));
+    ASSERT_EQ(icon.size(), QSize(64, 64));
+    // The icon's 32 × 32 place at 12, 12 holds the 64-pixel drawing, pixel for pixel.
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (qAlpha(icon.pixel(x, y)) == 255) {
+                ASSERT_EQ(shot.pixel(24 + x, 24 + y), icon.pixel(x, y)) << x << "," << y;
             }
         }
     }
