@@ -123,12 +123,9 @@ void Line(QPainter& p, QPoint from, QPoint to) {
         // its pixels lie half a pixel across the line from its geometry; on a scaled surface
         // that half pixel is moved explicitly, so it covers the same pixels.
         if (ScaledSurface(p)) {
-            const QPointF across(from.x() == to.x()   ? 0.5
-                                 : from.y() == to.y() ? 0.0
-                                                      : 0.5,
-                                 from.y() == to.y()   ? 0.5
-                                 : from.x() == to.x() ? 0.0
-                                                      : 0.5);
+            // Across a horizontal line is down, across a vertical one right; a slanted line
+            // moves both ways.
+            const QPointF across(from.y() == to.y() ? 0.0 : 0.5, from.x() == to.x() ? 0.0 : 0.5);
             p.drawLine(QPointF(from) + across, QPointF(to) + across);
         } else {
             p.drawLine(from, to);
