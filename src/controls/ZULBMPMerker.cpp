@@ -7,12 +7,15 @@ void TZULBMPMerker::ReadSize() {
     bmpHeight_ = holds_ ? bitmap_.height() : 0;
 }
 
-void TZULBMPMerker::SetBitmap(const QImage& value) {
+void TZULBMPMerker::SetBitmap(const TZULPicture& value) {
     // A deep copy, so the holder keeps its picture whatever happens to the given one. The
     // copy fails (a null image for a non-null source) when its memory cannot be had.
-    QImage copy = value.copy();
-    holds_ = !(copy.isNull() && !value.isNull());
-    bitmap_ = holds_ ? copy : QImage();
+    const auto failed = [](const QImage& source, const QImage& copy) {
+        return copy.isNull() && !source.isNull();
+    };
+    TZULPicture copy = value.Converted([](const QImage& image) { return image.copy(); });
+    holds_ = !failed(value.Image(), copy.Image()) && !failed(value.Doubled(), copy.Doubled());
+    bitmap_ = holds_ ? std::move(copy) : TZULPicture();
     ReadSize();
 }
 

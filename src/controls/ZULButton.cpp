@@ -132,11 +132,11 @@ void TZULButton::SetShowAllwaysColor(bool value) {
     update();
 }
 
-void TZULButton::SetGlyph(const QImage& value) {
+void TZULButton::SetGlyph(const TZULPicture& value) {
     glyph_ = value;
     if (glyph_.isNull()) {
         // No picture: the variants of an earlier glyph must not show up in its place.
-        colour_ = grey_ = faded_ = QImage();
+        colour_ = grey_ = faded_ = TZULPicture();
     }
     BuildGlyphVariants();
     update();
@@ -165,11 +165,16 @@ void TZULButton::BuildGlyphVariants() {
     if (glyph_.isNull()) {
         return;
     }
-    glyph_ = glyph_.convertToFormat(QImage::Format_RGB32);
+    glyph_ = glyph_.Converted(
+        [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); });
     // The variants keep the glyph's bottom-left pixel, so they share its transparent colour.
-    colour_ = ZULCanvas::TransparentImage(glyph_);
-    grey_ = ZULCanvas::TransparentImage(ZULCanvas::GreyImage(glyph_, 1, 0));
-    faded_ = ZULCanvas::TransparentImage(ZULCanvas::GreyImage(glyph_, 4, 160));
+    colour_ = glyph_.Converted(ZULCanvas::TransparentImage);
+    grey_ = glyph_.Converted([](const QImage& image) {
+        return ZULCanvas::TransparentImage(ZULCanvas::GreyImage(image, 1, 0));
+    });
+    faded_ = glyph_.Converted([](const QImage& image) {
+        return ZULCanvas::TransparentImage(ZULCanvas::GreyImage(image, 4, 160));
+    });
     variantsReady_ = true;
 }
 

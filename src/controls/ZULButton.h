@@ -5,6 +5,7 @@
 // radio-group member and can pop up a menu or open a document instead of clicking.
 
 #include "base/Colors.h"
+#include "controls/ZULPicture.h"
 
 #include <QImage>
 #include <QMenu>
@@ -67,9 +68,11 @@ public:
     void SetSpezialFrame(bool value);
     int Margin() const { return margin_; }
     void SetMargin(int value);
-    // The picture; the colour of its bottom-left pixel is transparent.
-    QImage Glyph() const { return glyph_; }
-    void SetGlyph(const QImage& value);
+    // The picture; the colour of its bottom-left pixel is transparent. A doubled version, when
+    // the picture has one, is drawn on surfaces with more than one device pixel per pixel.
+    QImage Glyph() const { return glyph_.Image(); }
+    const TZULPicture& GlyphPicture() const { return glyph_; }
+    void SetGlyph(const TZULPicture& value);
     int GroupIndex() const { return groupIndex_; }
     void SetGroupIndex(int value) { groupIndex_ = value; }
     bool Down() const { return down_; }
@@ -117,8 +120,8 @@ public:
     void SetTabStop(bool value);
 
     // The glyph variants, as drawn (transparent where the glyph has its transparent colour).
-    QImage GreyGlyph() const { return grey_; }
-    QImage FadedGlyph() const { return faded_; }
+    QImage GreyGlyph() const { return grey_.Image(); }
+    QImage FadedGlyph() const { return faded_.Image(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -188,9 +191,9 @@ private:
     bool ctrl_ = false;
     bool shift_ = false;
     bool variantsReady_ = false;
-    QImage glyph_;
-    QImage colour_;
-    QImage grey_;
-    QImage faded_;
+    TZULPicture glyph_;
+    TZULPicture colour_;
+    TZULPicture grey_;
+    TZULPicture faded_;
     QTimer* holdTimer_ = nullptr;
 };

@@ -132,7 +132,7 @@ void TZULButton::PaintEnabled(QPainter& painter, const Layout& layout) {
         }
         int d = simpleAnimation_ && !down_ ? 1 : 0;
         if (wideGlyph) {
-            painter.drawImage(layout.gx, layout.gy + d, colour_);
+            colour_.Draw(painter, layout.gx, layout.gy + d);
         } else {
             d = 0;
         }
@@ -141,13 +141,13 @@ void TZULButton::PaintEnabled(QPainter& painter, const Layout& layout) {
     } else if (down_) {
         FillDown(painter, r, false);
         if (wideGlyph) {
-            painter.drawImage(layout.gx, layout.gy, colour_);
+            colour_.Draw(painter, layout.gx, layout.gy);
         }
         DrawCaption(painter, layout, colorButtonDownText_, 0, 0);
         DrawEdges(painter, false);
     } else {
         if (wideGlyph) {
-            painter.drawImage(layout.gx, layout.gy, showAllwaysColor_ ? colour_ : grey_);
+            (showAllwaysColor_ ? colour_ : grey_).Draw(painter, layout.gx, layout.gy);
         }
         DrawCaption(painter, layout, fontColor_, 0, 0);
     }
@@ -157,7 +157,7 @@ void TZULButton::PaintDisabled(QPainter& painter, const Layout& layout) {
     if (down_) {
         FillDown(painter, rect(), edgestyle_ == bs_circle);
     }
-    painter.drawImage(layout.gx, layout.gy, faded_);
+    faded_.Draw(painter, layout.gx, layout.gy);
     DrawCaption(painter, layout, clWhite, 1, 1);
     DrawCaption(painter, layout, clGrayText, 0, 0);
     if (down_) {

@@ -3,11 +3,17 @@
 #include "base/qt/QtBase.h"
 
 #include <QFontMetrics>
+#include <QList>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace ZULCanvas {
+
+qreal DeviceScale(const QPainter& p) {
+    // The device transform holds the device's pixel ratio, whatever the painter's target.
+    return std::sqrt(std::abs(p.deviceTransform().determinant()));
+}
 
 QPen Pen(TColor color, int width, TPenStyle style) {
     if (style == psClear) {
@@ -38,13 +44,96 @@ QPen Pen(TColor color, int width, TPenStyle style) {
     return pen;
 }
 
+namespace {
+
+bool ScaledSurface(const QPainter& p) {
+    return DeviceScale(p) != 1.0;
+}
+
+// Whether the pixel at `index` along a line lies on a dash of the pen's pattern (in pixels,
+// starting afresh with every line).
+bool OnDash(const QPen& pen, int index) {
+    if (pen.style() == Qt::SolidLine) {
+        return true;
+    }
+    const QList<qreal> pattern = pen.dashPattern();
+    qreal period = 0;
+    for (qreal length : pattern) {
+        period += length;
+    }
+    if (period <= 0) {
+        return true;
+    }
+    qreal at = std::fmod(static_cast<qreal>(index), period);
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (at < pattern[i]) {
+            return i % 2 == 0;
+        }
+        at -= pattern[i];
+    }
+    return false;
+}
+
+// A one-pixel line on a surface with more than one device pixel per pixel: the same pixels as
+// at scale 1, each filled as a whole logical pixel, so the line is as thick as the scale and
+// lies on the device pixels of the fills and frames around it. Neighbouring pixels of a row
+// or column are filled as one rectangle.
+void FillLinePixels(QPainter& p, QPoint from, QPoint to) {
+    const QPen pen = p.pen();
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    QRect run;
+    const auto flush = [&p, &pen, &run] {
+        if (!run.isNull()) {
+            p.fillRect(run, pen.brush());
+        }
+        run = QRect();
+    };
+    for (int i = 0; i < steps; ++i) {
+        if (!OnDash(pen, i)) {
+            flush();
+            continue;
+        }
+        const QPoint pixel(from.x() + static_cast<int>(std::lround(double(dx) * i / steps)),
+                           from.y() + static_cast<int>(std::lround(double(dy) * i / steps)));
+        const QRect square(pixel, QSize(1, 1));
+        const bool inRow = run.height() == 1 && pixel.y() == run.top() &&
+                           (pixel.x() == run.left() - 1 || pixel.x() == run.right() + 1);
+        const bool inColumn = run.width() == 1 && pixel.x() == run.left() &&
+                              (pixel.y() == run.top() - 1 || pixel.y() == run.bottom() + 1);
+        if (!run.isNull() && (inRow || inColumn)) {
+            run = run.united(square);
+        } else {
+            flush();
+            run = square;
+        }
+    }
+    flush();
+}
+
+} // namespace
+
 void Line(QPainter& p, QPoint from, QPoint to) {
     if (from == to) {
         return;
     }
     if (p.pen().widthF() > 1) {
-        // A wide pen with flat ends stops at the end point whatever the direction.
-        p.drawLine(from, to);
+        // A wide pen with flat ends stops at the end point whatever the direction. Unscaled,
+        // its pixels lie half a pixel across the line from its geometry; on a scaled surface
+        // that half pixel is moved explicitly, so it covers the same pixels.
+        if (ScaledSurface(p)) {
+            // Across a horizontal line is down, across a vertical one right; a slanted line
+            // moves both ways.
+            const QPointF across(from.y() == to.y() ? 0.0 : 0.5, from.x() == to.x() ? 0.0 : 0.5);
+            p.drawLine(QPointF(from) + across, QPointF(to) + across);
+        } else {
+            p.drawLine(from, to);
+        }
+        return;
+    }
+    if (ScaledSurface(p)) {
+        FillLinePixels(p, from, to);
         return;
     }
     // A one-pixel line is drawn inclusively up to the pixel before the end point.

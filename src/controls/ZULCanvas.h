@@ -23,6 +23,11 @@ namespace ZULCanvas {
 
 enum class TextAlign { Left, Center, Right };
 
+// How many device pixels one logical pixel covers where the painter draws: the pixel ratio of
+// the surface really painted on (a high-density screen's, or 1 for a widget rendered into a
+// plain image).
+qreal DeviceScale(const QPainter& p);
+
 // A pen of the given colour, width and style with flat ends. Width 1 gives the classic
 // one-pixel patterns; wider pens draw solid whatever the style, as the classic canvas does.
 QPen Pen(TColor color, int width = 1, TPenStyle style = psSolid);

@@ -2,7 +2,6 @@
 
 #include "base/qt/QtBase.h"
 #include "controls/ControlAccessibility.h"
-#include "controls/PngPicture.h"
 #include "controls/ZULCanvas.h"
 #include "controls/ZULTabStop.h"
 
@@ -24,10 +23,15 @@ static void LoadCheckBoxResources() {
 
 namespace {
 
-QImage LoadPicture(const char* name, bool transparent) {
-    const QImage image = PngPicture(QStringLiteral(":/checkbox/%1.png").arg(QLatin1String(name)));
+TZULPicture LoadPicture(const char* name, bool transparent) {
+    const TZULPicture picture =
+        TZULPicture::Load(QStringLiteral(":/checkbox/%1.png").arg(QLatin1String(name)));
     // The round pictures show the parent through their margin (the bottom-left pixel's colour).
-    return transparent ? TransparentImage(image) : image.convertToFormat(QImage::Format_RGB32);
+    if (transparent) {
+        return picture.Converted(TransparentImage);
+    }
+    return picture.Converted(
+        [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); });
 }
 
 // The font with no style but, when `bold`, bold.
@@ -159,7 +163,7 @@ void TZULCheckBox::StoreChecked(bool value) {
     ControlAccessibility::NotifyStateChanged(this, changed);
 }
 
-const QImage& TZULCheckBox::CurrentPicture() const {
+const TZULPicture& TZULCheckBox::CurrentPicture() const {
     const bool dot = style_ == cs_Dot;
     if (!isEnabled()) {
         if (checked_) {
@@ -187,10 +191,10 @@ void TZULCheckBox::paintEvent(QPaintEvent*) {
     if (backgroundOpak_) {
         FillRect(p, 0, 0, width(), height(), backgroundColor_);
     }
-    const QImage& reference = pictures_[HookSet];
+    const TZULPicture& reference = pictures_[HookSet];
     const int m = PictureMargin();
     const int left = rightHand_ ? width() - m - reference.width() : m;
-    p.drawImage(left, m, CurrentPicture());
+    CurrentPicture().Draw(p, left, m);
 
     p.setFont(font());
     const QString text = ToQString(caption_);

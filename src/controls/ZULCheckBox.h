@@ -5,6 +5,7 @@
 
 #include "base/AnsiString.h"
 #include "base/Colors.h"
+#include "controls/ZULPicture.h"
 
 #include <QImage>
 #include <QWidget>
@@ -81,7 +82,7 @@ private:
     void GroupUpdate();
     // Every change of Checked goes through here, so a reader hears of it.
     void StoreChecked(bool value);
-    const QImage& CurrentPicture() const;
+    const TZULPicture& CurrentPicture() const;
     // The gap around the picture, which centres it vertically; the caption starts after the
     // gap to the picture's right.
     int PictureMargin() const;
@@ -99,5 +100,5 @@ private:
     bool autoBold_ = false;
     TColor fontColor_ = clWindowText;
     bool pressed_ = false;
-    std::array<QImage, 6> pictures_;
+    std::array<TZULPicture, 6> pictures_;
 };

@@ -1,5 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the six 12 x 12 check-box pictures and writes them as PNG files next to this script.
+"""Draws the six 12 x 12 check-box pictures and writes them as PNG files next to this script,
+and each of them at twice the size ("@2x") for screens with two device pixels per pixel.
+
+The 12 x 12 tick is laid out pixel by pixel; at twice the size it is drawn from its centre line,
+with the same colours at the stroke's edges. Frames, rings, dots and shading are shapes and
+drawn at either size from the same description, in units of the 12 x 12 design.
 
 Run it again after changing a picture; the PNG files are kept in the repository so that the
 build needs no Python.
@@ -19,10 +24,14 @@ MARGIN = 0xE0E0E0  # outer margin of the round pictures; drawn as transparent
 TICK = [(9, 3), (8, 4), (9, 4), (3, 5), (7, 5), (8, 5), (2, 6), (3, 6), (4, 6), (6, 6),
         (7, 6), (4, 7), (5, 7), (6, 7), (5, 8)]
 TICK_TAIL = (5, 9)
+# The tick's centre line in design units (pixel centres at .5), and its stroke width.
+TICK_LINE = [(2.6, 5.9), (5.5, 8.2), (9.6, 3.3)]
+TICK_WIDTH = 1.5
+SAMPLES = 4  # samples per device pixel and axis for shapes drawn at twice the size
 
 
-def blank(colour):
-    return [[colour] * SIZE for _ in range(SIZE)]
+def blank(colour, scale=1):
+    return [[colour] * (SIZE * scale) for _ in range(SIZE * scale)]
 
 
 def grey(level):
@@ -30,11 +39,48 @@ def grey(level):
     return level * 0x010101
 
 
-def framed(interior):
-    pic = blank(interior)
-    for i in range(SIZE):
-        pic[0][i] = pic[SIZE - 1][i] = pic[i][0] = pic[i][SIZE - 1] = FRAME
+def framed(interior, scale=1):
+    """The interior in a frame one design pixel wide."""
+    pic = blank(interior, scale)
+    n = SIZE * scale
+    for y in range(n):
+        for x in range(n):
+            if min(x, y, n - 1 - x, n - 1 - y) < scale:
+                pic[y][x] = FRAME
     return pic
+
+
+def blend(a, b, share):
+    """Colour a with `share` (0..1) of colour b mixed in."""
+    return sum(int(round(((a >> k) & 0xFF) * (1 - share) + ((b >> k) & 0xFF) * share)) << k
+               for k in (16, 8, 0))
+
+
+def coverage(scale, x, y, inside):
+    """The share of device pixel (x, y) that lies inside a shape given in design units."""
+    hits = 0
+    for sy in range(SAMPLES):
+        for sx in range(SAMPLES):
+            hits += inside((x + (sx + 0.5) / SAMPLES) / scale, (y + (sy + 0.5) / SAMPLES) / scale)
+    return hits / SAMPLES ** 2
+
+
+def near_tick(u, v):
+    for (x0, y0), (x1, y1) in zip(TICK_LINE, TICK_LINE[1:]):
+        dx, dy = x1 - x0, y1 - y0
+        t = max(0.0, min(1.0, ((u - x0) * dx + (v - y0) * dy) / (dx * dx + dy * dy)))
+        if math.hypot(u - x0 - t * dx, v - y0 - t * dy) <= TICK_WIDTH / 2:
+            return True
+    return False
+
+
+def draw_tick_shape(pic, scale, full, background):
+    n = SIZE * scale
+    for y in range(scale, n - scale):
+        for x in range(scale, n - scale):
+            share = coverage(scale, x, y, near_tick)
+            if share > 0:
+                pic[y][x] = blend(background, full, share)
 
 
 def draw_tick(pic, full, edge, tail):
@@ -48,58 +94,86 @@ def draw_tick(pic, full, edge, tail):
     pic[TICK_TAIL[1]][TICK_TAIL[0]] = tail
 
 
-def hook_set():
-    pic = framed(WHITE)
-    draw_tick(pic, 0x2F2FFE, 0x8180FB, 0xC0BFFD)
+def design_position(scale, x):
+    """Where the centre of device pixel x lies in design pixels (pixel x at scale 1)."""
+    return (x + 0.5) / scale - 0.5
+
+
+def hook_set(scale=1):
+    pic = framed(WHITE, scale)
+    if scale == 1:
+        draw_tick(pic, 0x2F2FFE, 0x8180FB, 0xC0BFFD)
+    else:
+        draw_tick_shape(pic, scale, 0x2F2FFE, WHITE)
     return pic
 
 
-def hook_empty():
-    pic = framed(WHITE)
-    for y in range(1, SIZE - 1):
-        for x in range(1, SIZE - 1):
-            d = x + y
+def hook_empty(scale=1):
+    pic = framed(WHITE, scale)
+    for y in range(scale, (SIZE - 1) * scale):
+        for x in range(scale, (SIZE - 1) * scale):
+            d = design_position(scale, x) + design_position(scale, y)
             if d >= 14:  # faint shading towards the lower right corner, 0xEE down to 0xCF
                 pic[y][x] = grey(0xEE - (d - 14) * (0xEE - 0xCF) / 6)
     return pic
 
 
-def hook_disabled():
-    pic = framed(0xF2F2F2)
-    for i in range(1, SIZE - 1):
-        pic[1][i] = pic[SIZE - 2][i] = pic[i][1] = pic[i][SIZE - 2] = WHITE
-    draw_tick(pic, FRAME, 0xC7C7C7, 0xC7C7C7)
+def hook_disabled(scale=1):
+    pic = framed(0xF2F2F2, scale)
+    n = SIZE * scale
+    for y in range(scale, n - scale):
+        for x in range(scale, n - scale):
+            if min(x, y, n - 1 - x, n - 1 - y) < 2 * scale:
+                pic[y][x] = WHITE
+    if scale == 1:
+        draw_tick(pic, FRAME, 0xC7C7C7, 0xC7C7C7)
+    else:
+        draw_tick_shape(pic, scale, FRAME, 0xF2F2F2)
     return pic
 
 
-def ring(inside, lightest):
+def ring(inside, lightest, scale=1):
     """An anti-aliased ring over pixels 1 to 10, darkest at the right and bottom."""
-    pic = blank(MARGIN)
+    pic = blank(MARGIN, scale)
     centre = SIZE / 2
-    for y in range(SIZE):
-        for x in range(SIZE):
+    for y in range(SIZE * scale):
+        for x in range(SIZE * scale):
             hits = 0
             inner = 0
             for sy in range(4):
                 for sx in range(4):
-                    r = math.hypot(x + (sx + 0.5) / 4 - centre, y + (sy + 0.5) / 4 - centre)
+                    r = math.hypot((x + (sx + 0.5) / 4) / scale - centre,
+                                   (y + (sy + 0.5) / 4) / scale - centre)
                     if 4.0 <= r <= 5.0:
                         hits += 1
                     elif r < 4.0:
                         inner += 1
-            coverage = hits / 16
+            share = hits / 16
             if inner >= 8:
                 pic[y][x] = inside
-            if coverage >= 0.2:
-                dx, dy = x + 0.5 - centre, y + 0.5 - centre
+            if share >= 0.2:
+                dx, dy = (x + 0.5) / scale - centre, (y + 0.5) / scale - centre
                 t = max(0.0, min(1.0, (dx + dy) / 10 + 0.5))
                 shade = lightest - t * (lightest - 0x80)
-                pic[y][x] = grey(lightest - coverage * (lightest - shade))
+                pic[y][x] = grey(lightest - share * (lightest - shade))
     return pic
 
 
-def circ_set():
-    pic = ring(WHITE, 0xD3)
+def draw_dot(pic, scale, radius, colour, background):
+    """A round dot in the middle, its edge pixels mixed with the background."""
+    centre = SIZE / 2
+    for y in range(SIZE * scale):
+        for x in range(SIZE * scale):
+            share = coverage(scale, x, y, lambda u, v: math.hypot(u - centre, v - centre) <= radius)
+            if share > 0:
+                pic[y][x] = blend(background, colour, share)
+
+
+def circ_set(scale=1):
+    pic = ring(WHITE, 0xD3, scale)
+    if scale > 1:
+        draw_dot(pic, scale, 3.0, 0x0000FF, WHITE)
+        return pic
     for y in range(3, 9):
         for x in range(3, 9):
             if 4 <= x <= 7 and 4 <= y <= 7:
@@ -113,12 +187,15 @@ def circ_set():
     return pic
 
 
-def circ_empty():
-    return ring(WHITE, 0xD3)
+def circ_empty(scale=1):
+    return ring(WHITE, 0xD3, scale)
 
 
-def circ_disabled():
-    pic = ring(MARGIN, 0xDE)
+def circ_disabled(scale=1):
+    pic = ring(MARGIN, 0xDE, scale)
+    if scale > 1:
+        draw_dot(pic, scale, 2.2, 0xC0C0C0, 0xDADADA)
+        return pic
     for y in range(4, 8):
         for x in range(4, 8):
             edge_x, edge_y = x in (4, 7), y in (4, 7)
@@ -136,7 +213,7 @@ def write_png(path, pic):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", len(pic[0]), len(pic), 8, 2, 0, 0, 0)
     png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
     with open(path, "wb") as f:
         f.write(png + chunk(b"IEND", b""))
@@ -155,3 +232,4 @@ if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     for name, draw in PICTURES.items():
         write_png(os.path.join(here, name + ".png"), draw())
+        write_png(os.path.join(here, name + "@2x.png"), draw(2))

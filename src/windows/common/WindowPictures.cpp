@@ -13,7 +13,8 @@ constexpr int kFadeStart = 14;
 constexpr int kDarkestRow = 32;
 constexpr int kFadeEnd = 50;
 
-int BandGrey(int row) {
+// The grey at a row of the design, which may lie between two design rows.
+int BandGrey(double row) {
     if (row <= kFadeStart || row >= kFadeEnd) {
         return kBandLight;
     }
@@ -28,35 +29,53 @@ constexpr int kSilver = 192;
 
 } // namespace
 
-QImage BackgroundBand() {
-    QImage band(kBandWidth, kBandHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kBandHeight; ++y) {
-        const int g = BandGrey(y);
+QImage BackgroundBand(int scale) {
+    QImage band(kBandWidth * scale, kBandHeight * scale, QImage::Format_RGB32);
+    band.setDevicePixelRatio(scale);
+    for (int y = 0; y < band.height(); ++y) {
+        // The design row under the middle of this device row.
+        const int g = BandGrey((y + 0.5) / scale - 0.5);
         const QRgb rgb = qRgb(g, g, g);
-        for (int x = 0; x < kBandWidth; ++x) {
+        for (int x = 0; x < band.width(); ++x) {
             band.setPixel(x, y, rgb);
         }
     }
     return band;
 }
 
-QImage GripStrip() {
-    QImage grip(kGripWidth, kGripHeight, QImage::Format_RGB32);
+QImage GripStrip(int scale) {
+    QImage grip(kGripWidth * scale, kGripHeight * scale, QImage::Format_RGB32);
+    grip.setDevicePixelRatio(scale);
     grip.fill(qRgb(kSilver, kSilver, kSilver));
-    // Each dot: a black top-left pixel, grey 224 beside and below it, white at the bottom
-    // right, so it reads as a small raised stud.
+    // Each dot: black at the top left, grey 224 on the diagonal, white at the bottom right, so
+    // it reads as a small raised stud. At scale 1 that is one black pixel, two grey ones and
+    // one white one.
     const QRgb black = qRgb(0, 0, 0);
     const QRgb light = qRgb(224, 224, 224);
     const QRgb white = qRgb(255, 255, 255);
+    const int side = 2 * scale;
     int shift = 0;
     for (int y = 1; y + 1 < kGripHeight; y += 3) {
         for (int x = 1 + shift; x + 1 < kGripWidth; x += 4) {
-            grip.setPixel(x, y, black);
-            grip.setPixel(x + 1, y, light);
-            grip.setPixel(x, y + 1, light);
-            grip.setPixel(x + 1, y + 1, white);
+            for (int j = 0; j < side; ++j) {
+                for (int i = 0; i < side; ++i) {
+                    const int diagonal = i + j - (side - 1);
+                    grip.setPixel(x * scale + i, y * scale + j,
+                                  diagonal < 0    ? black
+                                  : diagonal == 0 ? light
+                                                  : white);
+                }
+            }
         }
         shift = (shift + 1) % 2;
     }
     return grip;
+}
+
+TZULPicture BackgroundBandPicture() {
+    return {BackgroundBand(1), BackgroundBand(2)};
+}
+
+TZULPicture GripStripPicture() {
+    return {GripStrip(1), GripStrip(2)};
 }

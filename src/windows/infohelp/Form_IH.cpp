@@ -57,8 +57,8 @@ TForm_IH::TForm_IH(QWidget* owner)
     setFixedSize(kClientWidth, kClientHeight);
     CreateControls();
     setWindowIcon(ProgramIcon());
-    icon_ = ProgramIconImage(32);
-    band_ = BackgroundBand();
+    icon_ = ProgramIconPicture(32);
+    band_ = BackgroundBandPicture();
     Memo1->setFocus();
 }
 
@@ -132,10 +132,8 @@ void TForm_IH::changeEvent(QEvent* event) {
 
 void TForm_IH::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(rect(), band_);
-    if (!icon_.isNull()) {
-        painter.drawImage(QRect(12, 12, 32, 32), icon_);
-    }
+    band_.Draw(painter, rect());
+    icon_.Draw(painter, QRect(12, 12, 32, 32));
 }
 
 void TForm_IH::keyPressEvent(QKeyEvent* event) {

@@ -5,11 +5,11 @@
 // the single-instance switch ("start.ini") and the frame colour take effect at once.
 
 #include "base/Colors.h"
+#include "controls/ZULPicture.h"
 #include "windows/common/InfoWindow.h"
 #include "windows/common/PrivateMembers.h"
 
 #include <QDialog>
-#include <QImage>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <functional>
@@ -119,7 +119,7 @@ private:
 
     std::optional<QRect> placedAgainst_;
     bool placedWithFrame_ = false;
-    QImage icon_;
-    QImage band_;
+    TZULPicture icon_;
+    TZULPicture band_;
     QPrinter printer_;
 };

@@ -15,10 +15,19 @@ QImage ProgramIconImage(int size) {
     return PngPicture(ProgramIconResource(size));
 }
 
+TZULPicture ProgramIconPicture(int size) {
+    const QImage image = ProgramIconImage(size);
+    if (image.isNull()) {
+        return {};
+    }
+    return {image, PngPicture(ProgramIconResource(2 * size))};
+}
+
 QIcon ProgramIcon() {
+    InitInfoResources();
     QIcon icon;
-    for (int size : {16, 32, 48}) {
-        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        icon.addPixmap(QPixmap::fromImage(PngPicture(ProgramIconResource(size))));
     }
     return icon;
 }

@@ -1,7 +1,6 @@
 #include "windows/perslist/Form_PListe.h"
 
 #include "base/qt/QtBase.h"
-#include "controls/PngPicture.h"
 #include "controls/ZULButton.h"
 #include "controls/ZULCheckBox.h"
 #include "controls/ZULLines.h"
@@ -36,8 +35,8 @@ constexpr int kToolBarHeight = 37;
 constexpr int kSeparatorHeight = 2;
 constexpr int kHolderWidth = 35;
 
-QImage Picture(const char* name) {
-    return PngPicture(QStringLiteral(":/perslist/%1.png").arg(QLatin1String(name)));
+TZULPicture Picture(const char* name) {
+    return TZULPicture::Load(QStringLiteral(":/perslist/%1.png").arg(QLatin1String(name)));
 }
 
 TZULButton* ToolButton(QWidget* parent, int left, int top, const char* picture,

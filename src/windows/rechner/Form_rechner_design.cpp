@@ -1,17 +1,15 @@
 #include "windows/rechner/Form_rechner_design.h"
 
-#include "controls/PngPicture.h"
 #include "controls/SpezialSpin.h"
 #include "controls/ZULButton.h"
 
-#include <QImage>
 #include <QLineEdit>
 #include <QRect>
 
 namespace rechner_design {
 
-QImage Glyph(const char* name) {
-    return PngPicture(QStringLiteral(":/rechner/%1.png").arg(QLatin1String(name)));
+TZULPicture Glyph(const char* name) {
+    return TZULPicture::Load(QStringLiteral(":/rechner/%1.png").arg(QLatin1String(name)));
 }
 
 TZULButton* NewButton(QWidget* parent, const char* glyph, const QRect& place) {

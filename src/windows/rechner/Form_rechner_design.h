@@ -4,10 +4,10 @@
 // become tooltips, and the look of its buttons and spin controls.
 
 #include "base/Colors.h"
+#include "controls/ZULPicture.h"
 
 #include <QString>
 
-class QImage;
 class QRect;
 class QWidget;
 class TSpezialSpin;
@@ -32,7 +32,7 @@ inline QString Hint(const char* text) {
 }
 
 // One of the window's pictures, by its name.
-QImage Glyph(const char* name);
+TZULPicture Glyph(const char* name);
 
 // A button of the window: the picture alone (the glyph of that name), always in colour, no
 // margin (a caption, where there is one, only records state).

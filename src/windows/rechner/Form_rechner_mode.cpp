@@ -44,7 +44,7 @@ void TForm_rechner::SetMode(TStripMode wanted) {
     // The size button's caption still tells what its next click makes: "1" the big window,
     // "0" the small one.
     btn_MaxMin->SetCaption(BigWindow ? QStringLiteral("0") : QStringLiteral("1"));
-    btn_MaxMin->SetGlyph(BigWindow ? BMPSmall->Bitmap() : BMPBig->Bitmap());
+    btn_MaxMin->SetGlyph(BigWindow ? BMPSmall->Picture() : BMPBig->Picture());
 
     const int inputHeight = Edit1->height();
     const TStripLayout layout = StripLayoutFor(mode, Edit1->y(), inputHeight);

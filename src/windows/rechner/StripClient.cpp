@@ -26,12 +26,13 @@ QImage WithoutSilver(const QImage& picture) {
 } // namespace
 
 TStripClient::TStripClient(QWidget* parent)
-    : QWidget(parent), band_(BackgroundBand()), grip_(WithoutSilver(GripStrip())) {}
+    : QWidget(parent), band_(BackgroundBandPicture()),
+      grip_(GripStripPicture().Converted(WithoutSilver)) {}
 
 void TStripClient::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const int bandBottom = BandBottom ? BandBottom() : height();
-    painter.drawImage(QRect(0, 0, width(), bandBottom), band_);
+    band_.Draw(painter, QRect(0, 0, width(), bandBottom));
     painter.fillRect(QRect(0, bandBottom, width(), height() - bandBottom), ToQColor(clBtnFace));
-    painter.drawImage(0, 0, grip_);
+    grip_.Draw(painter, 0, 0);
 }

@@ -2,7 +2,8 @@
 // The area inside the strip's coloured frame, on which every control sits: the background band
 // behind the first rows, the button face below them, and the grip at the left edge.
 
-#include <QImage>
+#include "controls/ZULPicture.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -17,6 +18,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage band_;
-    QImage grip_;
+    TZULPicture band_;
+    TZULPicture grip_;
 };
