@@ -67,8 +67,9 @@ void TForm_rechner::Edit1DrawItem(int index, const QRect& rect, unsigned state, 
     canvas.setFont(font);
     ZULCanvas::TextOut(canvas, rect.left() + 2, rect.bottom() + 1 - h, ToQString(row.Left),
                        clBlack);
-    canvas.setPen(ToQColor(clGray));
-    canvas.drawLine(rect.left(), rect.top(), rect.right(), rect.top());
+    canvas.setPen(ZULCanvas::Pen(clGray));
+    // Whole device pixels at any scale, as the other lines of the window.
+    ZULCanvas::Line(canvas, rect.topLeft(), QPoint(rect.right() + 1, rect.top()));
 }
 
 void TForm_rechner::Edit1Click() {
