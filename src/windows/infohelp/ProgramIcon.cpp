@@ -25,8 +25,11 @@ TZULPicture ProgramIconPicture(int size) {
 
 QIcon ProgramIcon() {
     InitInfoResources();
+    // The sizes a window manager shows a window's icon at, up to twice 32 for a screen of
+    // scale 2. The larger ones, for launchers, come from the icon theme: read and sent to the
+    // X server with every start they would cost more than a millisecond.
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64}) {
         icon.addPixmap(QPixmap::fromImage(PngPicture(ProgramIconResource(size))));
     }
     return icon;
