@@ -13,11 +13,26 @@ constexpr qreal kDoubled = 2.0;
 
 TZULPicture::TZULPicture(QImage image) : image_(std::move(image)) {}
 
-TZULPicture::TZULPicture(QImage image, QImage doubled)
-    : image_(std::move(image)), doubled_(std::move(doubled)) {
-    if (!doubled_.isNull()) {
-        doubled_.setDevicePixelRatio(kDoubled);
+TZULPicture::TZULPicture(QImage image, QImage doubled) : image_(std::move(image)) {
+    if (!doubled.isNull()) {
+        doubled_ = std::make_shared<TDoubled>();
+        doubled_->Make = [doubled = std::move(doubled)] { return doubled; };
     }
+}
+
+const QImage& TZULPicture::TDoubled::Get() {
+    if (!Made) {
+        Image = Make();
+        Image.setDevicePixelRatio(kDoubled);
+        Make = nullptr;
+        Made = true;
+    }
+    return Image;
+}
+
+const QImage& TZULPicture::Doubled() const {
+    static const QImage none;
+    return doubled_ ? doubled_->Get() : none;
 }
 
 TZULPicture TZULPicture::Load(const QString& path) {
@@ -27,7 +42,12 @@ TZULPicture TZULPicture::Load(const QString& path) {
     QImage image = PngPicture(path);
     // A design picture read from an "@2x" name would carry that ratio; it is the design size.
     image.setDevicePixelRatio(1.0);
-    return {image, QFileInfo::exists(doubledPath) ? PngPicture(doubledPath) : QImage()};
+    TZULPicture picture(std::move(image));
+    if (QFileInfo::exists(doubledPath)) {
+        picture.doubled_ = std::make_shared<TDoubled>();
+        picture.doubled_->Make = [doubledPath] { return PngPicture(doubledPath); };
+    }
+    return picture;
 }
 
 QSize TZULPicture::size() const {
@@ -35,7 +55,10 @@ QSize TZULPicture::size() const {
 }
 
 const QImage& TZULPicture::For(qreal devicePixelRatio) const {
-    return devicePixelRatio > 1.0 && !doubled_.isNull() ? doubled_ : image_;
+    if (devicePixelRatio > 1.0 && doubled_ && !doubled_->Get().isNull()) {
+        return doubled_->Get();
+    }
+    return image_;
 }
 
 void TZULPicture::Draw(QPainter& painter, int x, int y) const {

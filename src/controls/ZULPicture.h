@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <utility>
 
 class TZULPicture {
@@ -19,12 +21,13 @@ public:
     TZULPicture(QImage image, QImage doubled);
 
     // Loads `path` and, when it exists, the file of the same name with "@2x" before the
-    // extension as the doubled version.
+    // extension as the doubled version. That one is read when first asked for: most screens
+    // never need it, and reading and converting it for every picture would slow the start.
     static TZULPicture Load(const QString& path);
 
     // The design picture, the doubled one (null without one).
     const QImage& Image() const { return image_; }
-    const QImage& Doubled() const { return doubled_; }
+    const QImage& Doubled() const;
 
     bool isNull() const { return image_.isNull(); }
     // The design size in logical pixels, whatever the version.
@@ -42,12 +45,27 @@ public:
     void Draw(QPainter& painter, int x, int y) const;
     void Draw(QPainter& painter, const QRect& target) const;
 
-    // Both versions passed through `convert`, which keeps an image's size.
+    // Both versions passed through `convert`, which keeps an image's size; the doubled one
+    // when it is first asked for.
     template <class Convert> TZULPicture Converted(Convert&& convert) const {
-        return {convert(image_), doubled_.isNull() ? QImage() : convert(doubled_)};
+        TZULPicture result(convert(image_));
+        if (doubled_) {
+            result.doubled_ = std::make_shared<TDoubled>();
+            result.doubled_->Make = [source = doubled_, convert] { return convert(source->Get()); };
+        }
+        return result;
     }
 
 private:
+    // The doubled version, made once, when first asked for.
+    struct TDoubled {
+        std::function<QImage()> Make;
+        QImage Image;
+        bool Made = false;
+
+        const QImage& Get();
+    };
+
     QImage image_;
-    QImage doubled_;
+    std::shared_ptr<TDoubled> doubled_;
 };
