@@ -2,21 +2,25 @@
 
 #include "base/qt/QtBase.h"
 
+bool THistoryModel::HoldsRow(const QModelIndex& index) const {
+    // The combo box also asks for its current row when it has none.
+    return index.isValid() && index.model() == this && index.column() == 0 &&
+           index.row() < rowCount();
+}
+
 int THistoryModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(items_.Count());
 }
 
 QVariant THistoryModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
-        (role != Qt::DisplayRole && role != Qt::EditRole)) {
+    if (!HoldsRow(index) || (role != Qt::DisplayRole && role != Qt::EditRole)) {
         return QVariant();
     }
     return ToQString(AnsiString(items_.Line(static_cast<std::size_t>(index.row()))));
 }
 
 bool THistoryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
-        (role != Qt::DisplayRole && role != Qt::EditRole)) {
+    if (!HoldsRow(index) || (role != Qt::DisplayRole && role != Qt::EditRole)) {
         return false;
     }
     items_.Replace(static_cast<std::size_t>(index.row()), ToAnsi(value.toString()));

@@ -22,5 +22,7 @@ public:
     const TLineStack& Items() const { return items_; }
 
 private:
+    bool HoldsRow(const QModelIndex& index) const;
+
     TLineStack items_;
 };
