@@ -1,7 +1,9 @@
-// Key press to result shown in the main window with a long history: the Enter key's press and
-// release go to the input line, then the window is painted. Prints the median and the
-// slowest of the runs in milliseconds for several history lengths, as the program runs (every
-// log line also going to the recovery journal) and, for comparison, without the journal.
+// Key press to result on the clipboard with a long history: the Enter key's press and release
+// go to the input line, then the window is painted. Prints the median and the slowest of the
+// runs in milliseconds for several history lengths, as the program runs (every log line also
+// going to the recovery journal) with the log window closed and open, and, for comparison,
+// without the journal; and the same for a bare Qt line edit whose Enter puts its text on the
+// clipboard, measured in the same run as the yardstick.
 #include "controls/ZULSimpleComboBox.h"
 #include "storage/RecoveryJournal.h"
 #include "storage/SessionLogName.h"
@@ -9,7 +11,9 @@
 #include "windows/rechner/Form_rechner.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -30,12 +34,40 @@ struct TTimes {
     double Slowest = 0;
 };
 
-TTimes Measure(int calculations, TRecoveryJournal* journal) {
+TTimes Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back()};
+}
+
+TTimes MeasureBareLineEdit() {
+    QLineEdit edit;
+    QObject::connect(&edit, &QLineEdit::returnPressed,
+                     [&edit] { QGuiApplication::clipboard()->setText(edit.text()); });
+    edit.show();
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        edit.setText(QStringLiteral("2+3*4 = %1").arg(run));
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(&edit, Qt::Key_Return);
+        edit.repaint();
+        times.push_back(Milliseconds(timer));
+    }
+    return Median(times);
+}
+
+TTimes Measure(int calculations, TRecoveryJournal* journal, bool logOpen) {
     TForm_PListe log;
     TForm_rechner form(log);
     TForm_rechnerControls& ui = TPrivateMembers<TForm_rechnerControls>::Of(form);
     form.SetRecoveryJournal(journal);
     form.show();
+    for (int i = 0; i < calculations; ++i) {
+        log.InsertLogLine("1+1 = 2 [Genauigkeit: 14 Stellen]");
+    }
+    if (logOpen) {
+        log.show();
+    }
     QStringList items;
     for (int i = 0; i < calculations; ++i) {
         items << QStringLiteral("%1+%1").arg(i)
@@ -45,6 +77,7 @@ TTimes Measure(int calculations, TRecoveryJournal* journal) {
     ui.Edit1->setCurrentIndex(-1);
     std::vector<double> times;
     for (int run = 0; run < kRuns; ++run) {
+        QGuiApplication::clipboard()->clear();
         ui.Edit1->setEditText(QStringLiteral("2+3*4"));
         QElapsedTimer timer;
         timer.start();
@@ -52,13 +85,15 @@ TTimes Measure(int calculations, TRecoveryJournal* journal) {
         form.repaint();
         times.push_back(Milliseconds(timer));
     }
-    if (ui.Edit1->count() != 2 * (calculations + kRuns)) {
-        // A figure for an Enter that calculated nothing would be worthless.
-        std::fprintf(stderr, "Enter did not add its calculations to the history\n");
+    // A figure for an Enter that calculated nothing, or left the clipboard alone, would be
+    // worthless.
+    if (ui.Edit1->count() != 2 * (calculations + kRuns) ||
+        !QGuiApplication::clipboard()->text().contains(QStringLiteral("14"))) {
+        std::fprintf(stderr, "Enter did not add its calculations to the history and the "
+                             "clipboard\n");
         std::exit(1);
     }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.back()};
+    return Median(times);
 }
 
 } // namespace
@@ -68,17 +103,25 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     QApplication app(argc, argv);
     const std::string folder = dataHome.path().toStdString() + "/";
+    const TTimes lineEdit = MeasureBareLineEdit();
+    std::printf("bare line edit: median %.3f ms, slowest %.3f ms\n", lineEdit.Median,
+                lineEdit.Slowest);
     for (const int calculations : {0, 10, 10000, 100000}) {
-        const TTimes bare = Measure(calculations, nullptr);
-        TRecoveryJournal journal(folder, LocalNow());
-        const TTimes journalled = Measure(calculations, &journal);
-        if (!journal.Flush()) {
-            std::fprintf(stderr, "the journal could not be written\n");
-            return 1;
+        for (const bool logOpen : {false, true}) {
+            const TTimes bare = Measure(calculations, nullptr, logOpen);
+            TRecoveryJournal journal(folder, LocalNow());
+            const TTimes journalled = Measure(calculations, &journal, logOpen);
+            if (!journal.Flush()) {
+                std::fprintf(stderr, "the journal could not be written\n");
+                return 1;
+            }
+            std::printf("%7d calculations in the history, log window %s: median %.3f ms, "
+                        "slowest %.3f ms, ratio %.2f to the bare line edit (without the "
+                        "journal: median %.3f ms, slowest %.3f ms)\n",
+                        calculations, logOpen ? "open" : "closed", journalled.Median,
+                        journalled.Slowest, journalled.Median / lineEdit.Median, bare.Median,
+                        bare.Slowest);
         }
-        std::printf("%7d calculations in the history: median %.3f ms, slowest %.3f ms "
-                    "(without the journal: median %.3f ms, slowest %.3f ms)\n",
-                    calculations, journalled.Median, journalled.Slowest, bare.Median, bare.Slowest);
     }
     return 0;
 }

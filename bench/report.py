@@ -57,18 +57,28 @@ def start_and_memory(programs):
 
 
 def key_latency(build):
-    """Enter to result with the recovery journal, and without it, by history length."""
+    """Enter to result on the clipboard with the recovery journal, by history length and log
+    window closed or open, and the bare line edit's Enter to clipboard of the same run."""
     text = run_offscreen(build / "bin" / "bench_key_latency")
-    return {n: (figure(rf"(?m)^\s*{n} calculations in the history: median ([\d.]+) ms", text),
-                figure(rf"(?m)^\s*{n} calculations in the history:.*without the journal: "
-                       r"median ([\d.]+) ms", text))
-            for n in (10, 100000)}
+    bare = figure(r"bare line edit: median ([\d.]+) ms", text)
+    return bare, {(n, log): figure(rf"(?m)^\s*{n} calculations in the history, log window "
+                                   rf"{log}: median ([\d.]+) ms", text)
+                  for n in (10, 10000, 100000) for log in ("closed", "open")}
 
 
 def close_and_memory(build):
-    text = run_offscreen(build / "bin" / "bench_close")
-    return (figure(r"close with [^:]*: ([\d.]+) ms", text),
-            figure(r"memory after 100 000 calculations: ([\d.]+) MiB", text))
+    """Bytes per calculation with the log window closed and open, the showing of a
+    100 000-line log against an empty one, and the close with the log window closed and open;
+    one process per case."""
+    binary = build / "bin" / "bench_close"
+    memory = {log: figure(r"memory per calculation[^:]*: ([\d.]+) bytes",
+                          run_offscreen(binary, "memory", log)) for log in ("closed", "open")}
+    opening = run_offscreen(binary, "open")
+    shown = (figure(r"100 000 lines: ([\d.]+) ms", opening),
+             figure(r"\(([\d.]+) ms with none\)", opening))
+    close = {log: figure(r"close with [^:]*: ([\d.]+) ms", run_offscreen(binary, "close", log))
+             for log in ("closed", "open")}
+    return memory, shown, close
 
 
 def engine(build):
@@ -132,9 +142,9 @@ def main():
     print("big files ...", flush=True)
     history, logs = big_files.measure(build)
     print("Enter to result ...", flush=True)
-    latency = key_latency(build)
+    bare_ms, latency = key_latency(build)
     print("close and memory after a long run ...", flush=True)
-    close_ms, long_mib = close_and_memory(build)
+    per_calculation, (shown_ms, shown_empty_ms), close_ms = close_and_memory(build)
     print("engine ...", flush=True)
     evaluation = engine(build)
 
@@ -156,17 +166,22 @@ def main():
          "none set", "—"),
     ]
     rows += big_file_rows(history, logs)
-    for n, label in ((10, "10"), (100000, "100 000")):
-        journalled, bare = latency[n]
-        rows.append((f"Enter to result, {label} calculations in the history",
-                     f"{journalled:.2f} ms ({bare:.2f} ms without the recovery journal)",
-                     "< 16 ms (one frame)", verdict(journalled < 16)))
-    rows += [
-        ("Close with 100 000 calculations and a 50 000-line log", f"{close_ms:.0f} ms",
-         "< 300 ms", verdict(close_ms < 300)),
-        ("Memory after 100 000 calculations", f"{long_mib:.1f} MiB", "< 100 MiB",
-         verdict(long_mib < 100)),
-    ]
+    for (n, log), ms in latency.items():
+        ratio = ms / bare_ms
+        rows.append((f"Enter to result on the clipboard, {n:,} calculations, log window "
+                     f"{log}".replace(",", " "),
+                     f"{ms:.3f} ms against {bare_ms:.3f} ms (bare line edit): ratio {ratio:.1f}",
+                     "ratio ≤ 1.5", verdict(ratio <= 1.5)))
+    rows += [(f"Memory per calculation above the empty state, log window {log}",
+              f"{per_calculation[log]:.0f} bytes", f"≤ {limit} bytes",
+              verdict(per_calculation[log] <= limit))
+             for log, limit in (("closed", 150), ("open", 300))]
+    rows.append(("Showing the log window with 100 000 lines",
+                 f"{shown_ms:.0f} ms (with no lines: {shown_empty_ms:.1f} ms)", "≤ 100 ms",
+                 verdict(shown_ms <= 100)))
+    rows += [(f"Close with 100 000 calculations and a 100 000-line log, log window {log}",
+              f"{close_ms[log]:.0f} ms", "≤ 150 ms", verdict(close_ms[log] <= 150))
+             for log in ("closed", "open")]
     for name, expression, target_ns in ENGINE_CASES:
         ns = evaluation[name]
         target = f"< {target_ns / 1000:.0f} µs" if target_ns else "none set"
@@ -195,11 +210,15 @@ Written by `python3 bench/report.py` (build: `cmake -S . -B build -G Ninja
   offscreen, one process per opening); the cases in turn, {big_files.RUNS} times, medians of
   the time, of the resident memory after and of its peak (VmHWM).
 - **Enter to result** (`bench_key_latency`, offscreen): the history holds the given number of
-  calculations (two lines each); Enter's press and release go to the input line, then the
-  window is repainted. Median of 50.
-- **Close and long-run memory** (`bench_close`, offscreen): the close of the main window with
-  100 000 calculations in the history and a 50 000-line log (session log, settings and history
-  written); VmRSS after 100 000 calculations made through the window.
+  calculations (two lines each), the log window closed or open; Enter's press and release go
+  to the input line, then the window is repainted; the result is on the clipboard. Against a
+  bare Qt line edit whose Enter puts its text on the clipboard, in the same run. Median of 50.
+- **Close, long-run memory and the log window** (`bench_close`, offscreen, one process per
+  case): VmRSS growth per calculation over 100 000 calculations made through the window,
+  above the state after the window was shown, the log window closed or open; the showing
+  (show and paint) of the log window holding 100 000 lines; the close of the main window with
+  100 000 calculations in the history and a 100 000-line log (session log, settings and
+  history written), the log window closed or open.
 - **Engine** (`bench_engine`, Google Benchmark): CPU time per `Evaluate`, the fastest of
   5 repetitions (the cores are shared; other work on them only ever adds time, and the
   median moved by up to half between runs minutes apart).

@@ -43,7 +43,12 @@ std::vector<AnsiString> SelectHistoryItems(std::vector<AnsiString> lines) {
 }
 
 std::string EncodeTextLines(const std::vector<AnsiString>& lines) {
+    std::size_t length = 0;
+    for (const AnsiString& line : lines) {
+        length += line.size() + 2;
+    }
     std::string text;
+    text.reserve(length);
     for (const AnsiString& line : lines) {
         text += line;
         text += "\r\n";
@@ -53,4 +58,8 @@ std::string EncodeTextLines(const std::vector<AnsiString>& lines) {
 
 std::string EncodeHistory(const std::vector<AnsiString>& items) {
     return EncodeTextLines(items);
+}
+
+std::string EncodeHistoryItems(const TLineStack& items) {
+    return items.Joined("\r\n");
 }

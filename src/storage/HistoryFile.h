@@ -2,6 +2,7 @@
 // The history file "letzte Werte.txt": the input line's drop-down items, newest first, one
 // Windows-1252 line each, ended by CR LF. The items come in pairs (expression, result line).
 
+#include "LineStack.h"
 #include "base/AnsiString.h"
 
 #include <cstddef>
@@ -33,5 +34,6 @@ std::string EncodeTextLines(const std::vector<AnsiString>& lines);
 // unpaired last line (also an expression cut for its length) is dropped.
 std::vector<AnsiString> SelectHistoryItems(std::vector<AnsiString> lines);
 
-// The history file for a list of items.
+// The history file for a list of items, top first.
 std::string EncodeHistory(const std::vector<AnsiString>& items);
+std::string EncodeHistoryItems(const TLineStack& items);

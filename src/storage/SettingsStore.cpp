@@ -26,7 +26,7 @@ TStoredSettings LoadSettingsFiles(const std::string& folder) {
 }
 
 void SaveSettingsFiles(const std::string& folder, const TSettingsValues& values,
-                       const std::vector<AnsiString>& history) {
+                       std::string_view historyText) {
     if (folder.empty()) {
         throw EStorageError(kSettingsFileName,
                             "der Ordner der Einstellungen ist nicht verf\u00fcgbar");
@@ -45,8 +45,8 @@ void SaveSettingsFiles(const std::string& folder, const TSettingsValues& values,
     }
     KeepAsideIfUnreadable(folder + kSettingsFileName);
     SaveFileAtomically(folder + kSettingsFileName, EncodeSettings(values));
-    if (!history.empty()) {
+    if (!historyText.empty()) {
         KeepAsideIfUnreadable(folder + kHistoryFileName);
-        SaveFileAtomically(folder + kHistoryFileName, EncodeHistory(history));
+        SaveFileAtomically(folder + kHistoryFileName, historyText);
     }
 }

@@ -6,6 +6,7 @@
 #include "controls/ZULLines.h"
 #include "core/LogText.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -74,10 +75,25 @@ QFont LogFont() {
 } // namespace
 
 TForm_PListe::TForm_PListe(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
-    LoadLogWindowResources();
     ShowNotSavedCaption();
     // A visible log window never keeps the program running once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
+    setGeometry(730, 288, 416, 480);
+    // The log starts with one empty line.
+    waiting_.PushTop({});
+}
+
+bool TForm_PListe::event(QEvent* event) {
+    // Many runs never open the log: its controls, pictures and font are made just before the
+    // window is first shown.
+    if (event->type() == QEvent::Polish && Memo1 == nullptr) {
+        CreateControls();
+    }
+    return QWidget::event(event);
+}
+
+void TForm_PListe::CreateControls() {
+    LoadLogWindowResources();
     setAutoFillBackground(true);
     QPalette face = palette();
     face.setColor(QPalette::Window, ToQColor(clBtnFace));
@@ -85,7 +101,7 @@ TForm_PListe::TForm_PListe(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Win
     CreateToolBar();
     CreateMemo();
     MakeKeyboardReachable();
-    setGeometry(730, 288, 416, 480);
+    LayOutControls();
 }
 
 void TForm_PListe::CreateToolBar() {
@@ -130,7 +146,8 @@ void TForm_PListe::CreateMemo() {
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SetLogLines({""});
+    // Until now the lines waited outside the text.
+    InsertWaitingLines();
 }
 
 void TForm_PListe::MakeKeyboardReachable() {
@@ -144,6 +161,12 @@ void TForm_PListe::MakeKeyboardReachable() {
 
 void TForm_PListe::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (Memo1 != nullptr) {
+        LayOutControls();
+    }
+}
+
+void TForm_PListe::LayOutControls() {
     const int w = width();
     const int bevel = Panel1->frameWidth();
     Panel1->setGeometry(0, 0, w, kToolBarHeight);
@@ -162,26 +185,36 @@ void TForm_PListe::InsertLogLine(const AnsiString& line) {
         QTextCursor cursor(Memo1->document());
         cursor.insertText(ToQString(line) + QLatin1Char('\n'));
     } else {
-        hiddenLines_.push_back(line);
+        waiting_.PushTop(line);
     }
     ShowNotSavedCaption();
 }
 
-void TForm_PListe::InsertHiddenLines() {
-    if (hiddenLines_.empty()) {
+void TForm_PListe::InsertWaitingLines() {
+    if (waiting_.Empty()) {
         return;
     }
-    QString text;
-    for (auto line = hiddenLines_.rbegin(); line != hiddenLines_.rend(); ++line) {
-        text += ToQString(*line);
-        text += QLatin1Char('\n');
+    // Into an empty text the lines go as the whole text, which lays it out only once.
+    const QString text = ToQString(waiting_.Joined("\n"));
+    waiting_.Clear();
+    if (Memo1->document()->isEmpty()) {
+        Memo1->setPlainText(text);
+    } else {
+        QTextCursor(Memo1->document()).insertText(text);
     }
-    hiddenLines_.clear();
-    QTextCursor(Memo1->document()).insertText(text);
 }
 
 std::vector<AnsiString> TForm_PListe::LogLines() const {
-    std::vector<AnsiString> lines(hiddenLines_.rbegin(), hiddenLines_.rend());
+    std::vector<AnsiString> lines;
+    lines.reserve(
+        waiting_.Count() +
+        (Memo1 != nullptr ? static_cast<std::size_t>(Memo1->document()->blockCount()) : 0));
+    for (std::size_t index = 0; index < waiting_.Count(); ++index) {
+        lines.emplace_back(waiting_.Line(index));
+    }
+    if (Memo1 == nullptr) {
+        return lines;
+    }
     const QTextDocument* document = Memo1->document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         // The block after the text's last line break is no line of its own.
@@ -194,13 +227,14 @@ std::vector<AnsiString> TForm_PListe::LogLines() const {
 }
 
 void TForm_PListe::SetLogLines(const std::vector<AnsiString>& lines) {
-    hiddenLines_.clear();
-    QString text;
-    for (const AnsiString& line : lines) {
-        text += ToQString(line);
-        text += QLatin1Char('\n');
+    waiting_.Clear();
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        waiting_.PushTop(*line);
     }
-    Memo1->setPlainText(text);
+    if (Memo1 != nullptr) {
+        Memo1->clear();
+        InsertWaitingLines();
+    }
 }
 
 void TForm_PListe::ShowNotSavedCaption() {
@@ -208,7 +242,11 @@ void TForm_PListe::ShowNotSavedCaption() {
 }
 
 void TForm_PListe::btn_RemoveXClick(QObject*) {
-    InsertHiddenLines();
+    if (Memo1 == nullptr) {
+        StripWaitingLines();
+        return;
+    }
+    InsertWaitingLines();
     // Works on the stored lines, whatever the wrapping shows; a text the user left without a
     // final line break keeps that shape.
     QStringList blocks;
@@ -232,12 +270,22 @@ void TForm_PListe::btn_RemoveXClick(QObject*) {
     }
 }
 
+void TForm_PListe::StripWaitingLines() {
+    for (std::size_t index = 0; index < waiting_.Count(); ++index) {
+        const AnsiString line(waiting_.Line(index));
+        const AnsiString stripped = StripPrecisionNote(line);
+        if (stripped.size() != line.size()) {
+            waiting_.Replace(index, stripped);
+        }
+    }
+}
+
 void TForm_PListe::cb_ReadonlyChange(QObject*) {
     Memo1->setReadOnly(cb_Readonly->Checked());
 }
 
 void TForm_PListe::showEvent(QShowEvent* event) {
-    InsertHiddenLines();
+    InsertWaitingLines();
     QWidget::showEvent(event);
     ReportFrameOnce();
 }

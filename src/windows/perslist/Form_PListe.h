@@ -1,10 +1,12 @@
 #pragma once
 // TForm_PListe: the calculation log window. It lives for the whole run and is only shown and
-// hidden. The main window places it, sets its caption when it opens it, feeds it the line of
-// every calculation and saves its lines when the program closes. The user can open a saved
-// log, open the folder of the saved logs, strip the precision notes and unlock the text.
+// hidden; its controls are made when it is first shown, and until then it holds the lines. The main
+// window places it, sets its caption when it opens it, feeds it the line of every calculation and
+// saves its lines when the program closes. The user can open a saved log, open the folder of the
+// saved logs, strip the precision notes and unlock the text.
 
 #include "base/AnsiString.h"
+#include "storage/LineStack.h"
 #include "windows/common/LogWindow.h"
 #include "windows/common/PrivateMembers.h"
 
@@ -18,9 +20,10 @@ class TZULButton;
 class TZULCheckBox;
 class TZULLines;
 
-// The log window's controls, by their design names: the tool bar and the text. Lines inserted
-// while the window is hidden reach Memo1 only when it is shown; read the log through
-// LogLines(). The window keeps them to itself; tests reach them through TPrivateMembers.
+// The log window's controls, by their design names: the tool bar and the text. They exist
+// once the window is polished (shown, or ensurePolished() called); lines inserted while the
+// window is hidden reach Memo1 only when it is shown, so read the log through LogLines(). The
+// window keeps them to itself; tests reach them through TPrivateMembers.
 struct TForm_PListeControls {
     QFrame* Panel1 = nullptr;
     TZULLines* ZULLines1 = nullptr;
@@ -58,26 +61,32 @@ public:
     bool OpenSavedLog(const QString& path);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    void CreateControls();
     void CreateToolBar();
     void CreateMemo();
     // The tool bar can be reached with Tab and used with Space or Enter; the log keeps the
     // keyboard when the window opens.
     void MakeKeyboardReachable();
+    void LayOutControls();
     // The file chosen in the open dialog, or an empty string when the user cancelled.
     QString ChooseSavedLog();
-    // Puts the lines inserted while the window was hidden on top of the text, in one step.
-    void InsertHiddenLines();
+    // Puts the waiting lines on top of the text, in one step.
+    void InsertWaitingLines();
+    // The [x] button's work on lines that have not reached the text yet.
+    void StripWaitingLines();
     void SetLogLines(const std::vector<AnsiString>& lines);
     void ShowProblem(const QString& title, const QString& text);
     void ReportFrameOnce();
 
-    // Calculations made while the window was hidden, oldest first; they stand above the text.
-    std::vector<AnsiString> hiddenLines_;
+    // The lines above the text: before the controls exist the whole log, later the
+    // calculations made while the window was hidden.
+    TLineStack waiting_;
     bool frameReported_ = false;
 };

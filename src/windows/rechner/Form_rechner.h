@@ -27,6 +27,7 @@ class QKeyEvent;
 class QLabel;
 class QTimer;
 class TFixedValuePanel;
+class THistoryModel;
 class TLogWindow;
 class TPercentPanel;
 class TRecoveryJournal;
@@ -278,6 +279,8 @@ private:
 
     TLogWindow& Form_PListe;
     TRecoveryJournal* journal_ = nullptr;
+    // The drop-down's items; owned by the input line.
+    THistoryModel* history_ = nullptr;
     bool savedAtClose_ = false;
     bool unattended_ = false;
     TColor color_ = kDefaultFrameColour;

@@ -7,6 +7,7 @@
 #include "core/History.h"
 #include "windows/rechner/FixedValuePanel.h"
 #include "windows/rechner/Form_rechner.h"
+#include "windows/rechner/HistoryModel.h"
 #include "windows/rechner/PercentPanel.h"
 
 #include <QFontMetrics>
@@ -15,7 +16,6 @@
 #include <QListView>
 #include <QPainter>
 #include <QScreen>
-#include <QStringListModel>
 
 namespace {
 
@@ -29,10 +29,11 @@ void TForm_rechner::SetUpHistoryList() {
                                QPainter& canvas) { Edit1DrawItem(index, rect, state, canvas); };
     Edit1->OnDropDown = [this](QObject*) { Edit1DropDown(); };
     Edit1->OnClick = [this](QObject*) { Edit1Click(); };
-    // Plain strings: a run of weeks keeps hundreds of thousands of lines, at a fraction of
-    // the memory of full items. Every row has the same height, so a list of any length opens
-    // and scrolls without measuring its rows.
-    Edit1->setModel(new QStringListModel(Edit1));
+    // A run of weeks keeps hundreds of thousands of lines: they are kept as their text alone.
+    // Every row has the same height, so a list of any length opens and scrolls without
+    // measuring its rows.
+    history_ = new THistoryModel(Edit1);
+    Edit1->setModel(history_);
     if (auto* list = qobject_cast<QListView*>(Edit1->view())) {
         list->setUniformItemSizes(true);
     }

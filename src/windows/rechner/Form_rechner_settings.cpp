@@ -5,11 +5,13 @@
 #include "controls/ZULButton.h"
 #include "controls/ZULNoTXTEdit.h"
 #include "controls/ZULSimpleComboBox.h"
+#include "storage/HistoryFile.h"
 #include "storage/SettingsLoad.h"
 #include "storage/SettingsStore.h"
 #include "storage/StorageFolders.h"
 #include "windows/rechner/FixedValuePanel.h"
 #include "windows/rechner/Form_rechner.h"
+#include "windows/rechner/HistoryModel.h"
 #include "windows/rechner/PercentPanel.h"
 
 #include <QGuiApplication>
@@ -94,12 +96,8 @@ void TForm_rechner::ReportReadFailure(const EStorageError& failure) {
 }
 
 void TForm_rechner::SaveSettings() {
-    std::vector<AnsiString> history;
-    history.reserve(static_cast<std::size_t>(Edit1->count()));
-    for (int i = 0; i < Edit1->count(); ++i) {
-        history.push_back(ToAnsi(Edit1->itemText(i)));
-    }
     // Too little disk space writes nothing and is reported like any other failure: the user
     // learns that this run's settings and history were not kept.
-    SaveSettingsFiles(GetStorageFolder(sfSettings), CurrentSettings(), history);
+    SaveSettingsFiles(GetStorageFolder(sfSettings), CurrentSettings(),
+                      EncodeHistoryItems(history_->Items()));
 }

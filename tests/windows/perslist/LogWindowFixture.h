@@ -10,8 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// The log window's controls.
+// The log window's controls, made as for a first showing.
 inline TForm_PListeControls& Ui(TForm_PListe& log) {
+    log.ensurePolished();
     return TPrivateMembers<TForm_PListeControls>::Of(log);
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// A list of single-byte lines where new lines arrive on top, as in the history and the
+// calculation log. The lines lie end to end in one block of text, oldest first, so a line
+// costs its characters and one offset: a run of weeks keeps hundreds of thousands of them,
+// and a separate string per line would cost more than its text.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TLineStack {
+public:
+    std::size_t Count() const { return ends_.size(); }
+    bool Empty() const { return ends_.empty(); }
+
+    // The line at `index`, 0 being the top. Valid until the stack changes.
+    std::string_view Line(std::size_t index) const;
+
+    // Puts a line on top; cheap at any size.
+    void PushTop(std::string_view line);
+    // Inserts `count` empty lines so that the first of them gets `index`, replaces or
+    // removes lines. Work near the top is cheap; further down the text below is moved.
+    void InsertEmpty(std::size_t index, std::size_t count);
+    void Replace(std::size_t index, std::string_view line);
+    void Remove(std::size_t index, std::size_t count);
+    void Clear();
+
+    // The characters of all lines, each line followed by `separator`, top first, in one
+    // string reserved for its full length.
+    std::string Joined(std::string_view separator) const;
+
+private:
+    // Position in the text of the line stored at `slot`; slot 0 is the oldest line.
+    std::size_t Start(std::size_t slot) const { return slot == 0 ? 0 : ends_[slot - 1]; }
+    std::size_t Slot(std::size_t index) const { return ends_.size() - 1 - index; }
+    // Moves the ends of the slots from `slot` on by `delta` characters.
+    void ShiftEnds(std::size_t slot, std::ptrdiff_t delta);
+
+    std::string text_;
+    std::vector<std::size_t> ends_;
+};
