@@ -142,7 +142,7 @@ def main():
     print("big files ...", flush=True)
     history, logs = big_files.measure(build)
     print("Enter to result ...", flush=True)
-    bare_ms, latency = key_latency(build)
+    line_edit_ms, latency = key_latency(build)
     print("close and memory after a long run ...", flush=True)
     per_calculation, (shown_ms, shown_empty_ms), close_ms = close_and_memory(build)
     print("engine ...", flush=True)
@@ -152,10 +152,10 @@ def main():
     rows = [
         ("Start to first shown window",
          f"{calc_ms:.0f} ms against {bare_ms:.0f} ms: ratio {start_ratio:.2f}",
-         "ratio ≤ 1.3", verdict(start_ratio <= 1.3)),
+         "ratio ≤ 1.10", verdict(start_ratio <= 1.10)),
         ("Resident memory after start",
          f"{calc_mib:.1f} MiB against {bare_mib:.1f} MiB: ratio {calc_mib / bare_mib:.2f}",
-         "none set", "—"),
+         "ratio ≤ 1.10", verdict(calc_mib / bare_mib <= 1.10)),
     ]
     rows += [
         ("Shared libraries (`ldd`)", f"{calc_libraries} against {bare_libraries}", "none set",
@@ -167,10 +167,10 @@ def main():
     ]
     rows += big_file_rows(history, logs)
     for (n, log), ms in latency.items():
-        ratio = ms / bare_ms
+        ratio = ms / line_edit_ms
         rows.append((f"Enter to result on the clipboard, {n:,} calculations, log window "
                      f"{log}".replace(",", " "),
-                     f"{ms:.3f} ms against {bare_ms:.3f} ms (bare line edit): ratio {ratio:.1f}",
+                     f"{ms:.3f} ms against {line_edit_ms:.3f} ms (bare line edit): ratio {ratio:.1f}",
                      "ratio ≤ 1.5", verdict(ratio <= 1.5)))
     rows += [(f"Memory per calculation above the empty state, log window {log}",
               f"{per_calculation[log]:.0f} bytes", f"≤ {limit} bytes",
@@ -234,8 +234,9 @@ Targets missed: {", ".join(missed) if missed else "none"}.
 Notes: the start figure is the time until the X server maps the window, not until its first
 paint. Both starts take only some tens of milliseconds, so the load of the shared cores (and
 the polling with xdotool) swings their ratio widely from run to run; judge that target from
-several runs on a quiet machine. The memory after start has no target; the calculator holds more than the bare window
-(its controls, pictures and fonts, and the hidden log window). `bench_key_latency` ends with an
+several runs on a quiet machine. The calculator holds more memory than the bare window: its
+controls, their pictures and fonts, the engine and the history (the log window is built only
+when first shown). `bench_key_latency` ends with an
 error if an Enter did not add its calculation to the history, so the latency figures always
 include a real calculation and the insertion into the long list.
 """
