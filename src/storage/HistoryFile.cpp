@@ -56,10 +56,6 @@ std::string EncodeTextLines(const std::vector<AnsiString>& lines) {
     return text;
 }
 
-std::string EncodeHistory(const std::vector<AnsiString>& items) {
-    return EncodeTextLines(items);
-}
-
-std::string EncodeHistoryItems(const TLineStack& items) {
+std::string EncodeHistory(const TLineStack& items) {
     return items.Joined("\r\n");
 }

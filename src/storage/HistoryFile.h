@@ -34,6 +34,5 @@ std::string EncodeTextLines(const std::vector<AnsiString>& lines);
 // unpaired last line (also an expression cut for its length) is dropped.
 std::vector<AnsiString> SelectHistoryItems(std::vector<AnsiString> lines);
 
-// The history file for a list of items, top first.
-std::string EncodeHistory(const std::vector<AnsiString>& items);
-std::string EncodeHistoryItems(const TLineStack& items);
+// The history file for the drop-down's items, top first.
+std::string EncodeHistory(const TLineStack& items);

@@ -93,9 +93,13 @@ TEST(HistoryFile, LoadsWholePairsFromTheFirstTwelveLines) {
 }
 
 TEST(HistoryFile, SavesEveryItemWithCrLf) {
-    EXPECT_EQ(EncodeHistory({}), "");
+    TLineStack stack;
+    EXPECT_EQ(EncodeHistory(stack), "");
     const Lines items = Numbered(20);
-    const std::string text = EncodeHistory(items);
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        stack.PushTop(*item);
+    }
+    const std::string text = EncodeHistory(stack);
     EXPECT_EQ(text.substr(0, 16), "line 0\r\nline 1\r\n");
     EXPECT_EQ(Read(text), items);
 }

@@ -59,8 +59,8 @@ TEST(SettingsStore, SavesAndLoadsBothFiles) {
     for (int i = 0; i < 8; ++i) {
         history.push_back("item " + std::to_string(i));
     }
-    SaveSettingsFiles(temp.Folder(), values, EncodeHistory(history));
-    EXPECT_EQ(temp.Read(kHistoryFileName).size(), EncodeHistory(history).size());
+    SaveSettingsFiles(temp.Folder(), values, EncodeTextLines(history));
+    EXPECT_EQ(temp.Read(kHistoryFileName).size(), EncodeTextLines(history).size());
 
     const TStoredSettings stored = LoadSettingsFiles(temp.Folder());
     ASSERT_TRUE(stored.Settings.has_value());
@@ -116,7 +116,7 @@ TEST(SettingsStore, UnreadableFilesAreKeptAsideBeforeTheSave) {
         temp.Write(std::string(name) + "/inside", name);
     }
     EXPECT_THROW(LoadSettingsFiles(temp.Folder()), EStorageError);
-    SaveSettingsFiles(temp.Folder(), TSettingsValues{}, EncodeHistory({"1+1", "= 2"}));
+    SaveSettingsFiles(temp.Folder(), TSettingsValues{}, EncodeTextLines({"1+1", "= 2"}));
     EXPECT_EQ(temp.Read(kHistoryFileName), "1+1\r\n= 2\r\n");
     EXPECT_TRUE(LoadSettingsFiles(temp.Folder()).Settings->Complete());
     EXPECT_EQ(temp.Read("prg.def.unlesbar/inside"), kSettingsFileName);
@@ -140,7 +140,7 @@ TEST(SettingsStore, UnusableFoldersAreReported) {
     } cases[] = {{"", kSettingsFileName}, {missing, missing + kSettingsFileName}};
     for (const auto& c : cases) {
         try {
-            SaveSettingsFiles(c.folder, TSettingsValues{}, EncodeHistory({"a", "b"}));
+            SaveSettingsFiles(c.folder, TSettingsValues{}, EncodeTextLines({"a", "b"}));
             ADD_FAILURE() << "no error for " << c.folder;
         } catch (const EStorageError& error) {
             EXPECT_EQ(error.Path(), c.named);

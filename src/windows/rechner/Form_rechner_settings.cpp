@@ -99,5 +99,5 @@ void TForm_rechner::SaveSettings() {
     // Too little disk space writes nothing and is reported like any other failure: the user
     // learns that this run's settings and history were not kept.
     SaveSettingsFiles(GetStorageFolder(sfSettings), CurrentSettings(),
-                      EncodeHistoryItems(history_->Items()));
+                      EncodeHistory(history_->Items()));
 }
