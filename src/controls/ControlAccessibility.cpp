@@ -23,18 +23,19 @@
 
 namespace {
 
-constexpr char kNotificationProperty[] = "zcNotification";
+constexpr char kRoleProperty[] = "zcAccessibleRole";
 
-// A message label: a notification named by its text.
-class TNotificationAccessible : public QAccessibleWidget {
+// A widget given its role by its window: named by its text where it is a label (the message
+// a notification speaks), else as Qt names it (a window by its title).
+class TRoleAccessible : public QAccessibleWidget {
 public:
-    explicit TNotificationAccessible(QLabel* label)
-        : QAccessibleWidget(label, QAccessible::Notification) {}
+    TRoleAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
     QString text(QAccessible::Text t) const override {
         QString str = QAccessibleWidget::text(t);
-        if (str.isEmpty() && t == QAccessible::Name) {
-            str = static_cast<const QLabel*>(widget())->text();
+        if (const auto* label = qobject_cast<const QLabel*>(widget());
+            str.isEmpty() && t == QAccessible::Name && label != nullptr) {
+            str = label->text();
         }
         return str;
     }
@@ -48,17 +49,8 @@ QAccessibleInterface* ControlInterface(const QString&, QObject* object) {
     if (widget == nullptr) {
         return nullptr;
     }
-    // A window class of the program's own built straight on QWidget would be a nameless
-    // filler; it is a window named by its title. Qt's own windows (dialogs, menus) keep
-    // Qt's interfaces.
-    const QMetaObject* type = widget->metaObject();
-    if (widget->isWindow() && type->superClass() == &QWidget::staticMetaObject &&
-        type->className()[0] != 'Q') {
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    }
-    if (auto* label = qobject_cast<QLabel*>(widget);
-        label != nullptr && label->property(kNotificationProperty).toBool()) {
-        return new TNotificationAccessible(label);
+    if (const QVariant role = widget->property(kRoleProperty); role.isValid()) {
+        return new TRoleAccessible(widget, static_cast<QAccessible::Role>(role.toInt()));
     }
     if (auto* button = dynamic_cast<TZULButton*>(widget)) {
         return new TZULButtonAccessible(button);
@@ -97,8 +89,8 @@ void InstallControlAccessibility() {
     QAccessible::installFactory(ControlInterface);
 }
 
-void ShowsNotifications(QLabel* label) {
-    label->setProperty(kNotificationProperty, true);
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
+    widget->setProperty(kRoleProperty, static_cast<int>(role));
 }
 
 namespace ControlAccessibility {

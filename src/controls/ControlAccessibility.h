@@ -9,17 +9,18 @@
 #include <QVariant>
 #include <functional>
 
-class QLabel;
 class QWidget;
 
 // Installs the factory that gives each control of this library its accessible interface.
 // Called once, after the QApplication exists; a second call changes nothing.
 void InstallControlAccessibility();
 
-// Makes a label that shows passing messages (an error, say) a notification: a reader speaks
-// its text when it appears. Called right after the label is made: its interface is made
-// once, when first asked for, which a text or a font set may already do.
-void ShowsNotifications(QLabel* label);
+// Gives a widget the role it plays for a reader where Qt's own interface has none that fits:
+// a label that shows passing messages (an error, say) is a notification, whose text a reader
+// speaks when it appears; a window built straight on QWidget is a window named by its title,
+// not a nameless filler. Called right after the widget is made: its interface is made once,
+// when first asked for, which a text or a font set may already do.
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 
 namespace ControlAccessibility {
 

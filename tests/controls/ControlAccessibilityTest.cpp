@@ -128,7 +128,7 @@ TEST_F(ControlAccessibilityTest, Roles) {
 // what Qt gives them.
 TEST_F(ControlAccessibilityTest, NotificationsAndQtWindows) {
     auto* notice = new QLabel(&host_);
-    ShowsNotifications(notice);
+    SetAccessibleRole(notice, QAccessible::Notification);
     notice->setText(QStringLiteral("Division durch 0"));
     EXPECT_EQ(Iface(notice)->role(), QAccessible::Notification);
     EXPECT_EQ(Iface(notice)->text(QAccessible::Name), QStringLiteral("Division durch 0"));

@@ -1,6 +1,7 @@
 #include "windows/perslist/Form_PListe.h"
 
 #include "base/qt/QtBase.h"
+#include "controls/ControlAccessibility.h"
 #include "controls/ZULButton.h"
 #include "controls/ZULCheckBox.h"
 #include "controls/ZULLines.h"
@@ -75,6 +76,7 @@ QFont LogFont() {
 } // namespace
 
 TForm_PListe::TForm_PListe(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+    SetAccessibleRole(this, QAccessible::Window);
     ShowNotSavedCaption();
     // A visible log window never keeps the program running once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -53,6 +53,7 @@ TForm_rechner::TForm_rechner(TLogWindow& logWindow, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       Form_PListe(logWindow) {
     InitResources();
+    SetAccessibleRole(this, QAccessible::Window);
     // Never shown on the strip, which has no title bar; window lists and the window manager
     // name the window by it.
     setWindowTitle(QStringLiteral("ZephCalc by ZUL"));
@@ -138,7 +139,7 @@ void TForm_rechner::CreateControls() {
 
     Panel_Error = new QLabel(Client);
     // An error is spoken when it appears.
-    ShowsNotifications(Panel_Error);
+    SetAccessibleRole(Panel_Error, QAccessible::Notification);
     Panel_Error->setGeometry(220, 2, 134, 16);
     Panel_Error->setAlignment(Qt::AlignCenter);
     Panel_Error->setAutoFillBackground(true);
