@@ -67,8 +67,12 @@ void TPercentPanel::SetAmount(const AnsiString& amount, int decimals) {
         PercentPanelTexts({amount_, spin_przt->ValueReal(), cb_include->Checked(), decimals_});
     lbl_przt->SetCaption(texts.PercentPart);
     lbl_Vortext->setText(ToQString(texts.AmountLead));
-    // "netto" or "brutto", as the text before it says.
-    lbl_BRNE->setAccessibleName(ToQString(texts.AmountLead).remove(QStringLiteral(" =")));
+    // "netto" or "brutto", as the text before it says; set only when it changes, since every
+    // calculation comes here and a reader is told of each new name.
+    if (const QString lead = ToQString(texts.AmountLead).remove(QStringLiteral(" ="));
+        lbl_BRNE->accessibleName() != lead) {
+        lbl_BRNE->setAccessibleName(lead);
+    }
     lbl_BRNE->SetCaption(texts.PercentAmount);
 }
 
