@@ -68,12 +68,14 @@ int MeasureMemory(bool logOpen) {
         QTest::keyClick(ui.Edit1, Qt::Key_Return);
     }
     QApplication::processEvents();
+    // Read before the check below, whose copy of the log would leave its own traces.
+    const double full = ResidentBytes();
     if (ui.Edit1->count() != 2 * kCalculations || log.LogLines().size() != kCalculations + 1) {
         std::fprintf(stderr, "the calculations did not reach the history and the log\n");
         return 1;
     }
     std::printf("memory per calculation with the log window %s: %.0f bytes\n",
-                logOpen ? "open" : "closed", (ResidentBytes() - empty) / kCalculations);
+                logOpen ? "open" : "closed", (full - empty) / kCalculations);
     return 0;
 }
 

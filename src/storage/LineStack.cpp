@@ -1,31 +1,42 @@
 #include "LineStack.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 std::string_view TLineStack::Line(std::size_t index) const {
     const std::size_t slot = Slot(index);
     const std::size_t start = Start(slot);
-    return std::string_view(text_).substr(start, ends_[slot] - start);
+    return std::string_view(text_.Data() + start, ends_[slot] - start);
+}
+
+void TLineStack::CheckGrowth(std::size_t size, std::size_t added) {
+    if (added > std::numeric_limits<TEnd>::max() - size) {
+        throw std::length_error("the lines together would pass 4 GiB");
+    }
 }
 
 void TLineStack::PushTop(std::string_view line) {
-    text_.append(line);
-    ends_.push_back(text_.size());
+    CheckGrowth(text_.Size(), line.size());
+    text_.Splice(text_.Size(), 0, line.data(), line.size());
+    ends_.PushBack(static_cast<TEnd>(text_.Size()));
 }
 
 void TLineStack::InsertEmpty(std::size_t index, std::size_t count) {
     // The new lines go below the slot of the line now at `index`; their text is empty, so
     // they all end where the line below them ends.
-    const std::size_t slot = ends_.size() - index;
-    const std::size_t end = Start(slot);
-    ends_.insert(ends_.begin() + static_cast<std::ptrdiff_t>(slot), count, end);
+    const std::size_t slot = ends_.Size() - index;
+    ends_.InsertCopies(slot, count, static_cast<TEnd>(Start(slot)));
 }
 
 void TLineStack::Replace(std::size_t index, std::string_view line) {
     const std::size_t slot = Slot(index);
     const std::size_t start = Start(slot);
     const std::size_t length = ends_[slot] - start;
-    text_.replace(start, length, line);
+    if (line.size() > length) {
+        CheckGrowth(text_.Size(), line.size() - length);
+    }
+    text_.Splice(start, length, line.data(), line.size());
     ShiftEnds(slot, static_cast<std::ptrdiff_t>(line.size()) - static_cast<std::ptrdiff_t>(length));
 }
 
@@ -38,21 +49,20 @@ void TLineStack::Remove(std::size_t index, std::size_t count) {
     const std::size_t first = last + 1 - count;
     const std::size_t start = Start(first);
     const std::size_t length = ends_[last] - start;
-    text_.erase(start, length);
-    ends_.erase(ends_.begin() + static_cast<std::ptrdiff_t>(first),
-                ends_.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    text_.Splice(start, length, nullptr, 0);
+    ends_.Splice(first, count, nullptr, 0);
     ShiftEnds(first, -static_cast<std::ptrdiff_t>(length));
 }
 
 void TLineStack::Clear() {
     // Gives the memory back: a cleared history or log may have been long.
-    std::string().swap(text_);
-    std::vector<std::size_t>().swap(ends_);
+    text_.Clear();
+    ends_.Clear();
 }
 
 std::string TLineStack::Joined(std::string_view separator) const {
     std::string joined;
-    joined.reserve(text_.size() + Count() * separator.size());
+    joined.reserve(text_.Size() + Count() * separator.size());
     for (std::size_t index = 0; index < Count(); ++index) {
         joined.append(Line(index));
         joined.append(separator);
@@ -61,8 +71,7 @@ std::string TLineStack::Joined(std::string_view separator) const {
 }
 
 void TLineStack::ShiftEnds(std::size_t slot, std::ptrdiff_t delta) {
-    std::for_each(ends_.begin() + static_cast<std::ptrdiff_t>(slot), ends_.end(),
-                  [delta](std::size_t& end) {
-                      end = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(end) + delta);
-                  });
+    std::for_each(ends_.begin() + slot, ends_.end(), [delta](TEnd& end) {
+        end = static_cast<TEnd>(static_cast<std::ptrdiff_t>(end) + delta);
+    });
 }

@@ -2,17 +2,20 @@
 // A list of single-byte lines where new lines arrive on top, as in the history and the
 // calculation log. The lines lie end to end in one block of text, oldest first, so a line
 // costs its characters and one offset: a run of weeks keeps hundreds of thousands of them,
-// and a separate string per line would cost more than its text.
+// and a separate string per line would cost more than its text. The text of all lines
+// together is limited to 4 GiB; a change that would pass it throws std::length_error.
+
+#include "storage/GrowingArray.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class TLineStack {
 public:
-    std::size_t Count() const { return ends_.size(); }
-    bool Empty() const { return ends_.empty(); }
+    std::size_t Count() const { return ends_.Size(); }
+    bool Empty() const { return ends_.Empty(); }
 
     // The line at `index`, 0 being the top. Valid until the stack changes.
     std::string_view Line(std::size_t index) const;
@@ -31,12 +34,17 @@ public:
     std::string Joined(std::string_view separator) const;
 
 private:
+    // A line's end as a position in the text: four bytes, as the text is at most 4 GiB.
+    using TEnd = std::uint32_t;
+
+    // Throws unless the text may grow from `size` by `added` characters.
+    static void CheckGrowth(std::size_t size, std::size_t added);
     // Position in the text of the line stored at `slot`; slot 0 is the oldest line.
     std::size_t Start(std::size_t slot) const { return slot == 0 ? 0 : ends_[slot - 1]; }
-    std::size_t Slot(std::size_t index) const { return ends_.size() - 1 - index; }
+    std::size_t Slot(std::size_t index) const { return ends_.Size() - 1 - index; }
     // Moves the ends of the slots from `slot` on by `delta` characters.
     void ShiftEnds(std::size_t slot, std::ptrdiff_t delta);
 
-    std::string text_;
-    std::vector<std::size_t> ends_;
+    TGrowingArray<char> text_;
+    TGrowingArray<TEnd> ends_;
 };

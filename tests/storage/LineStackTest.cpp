@@ -49,6 +49,12 @@ TEST(LineStack, ChangesAnywhereKeepTheOtherLines) {
          [](TLineStack& s) { s.Replace(1, "middle"); },
          {"top", "middle", "bottom"}},
         {"shorten the bottom", [](TLineStack& s) { s.Replace(2, "b"); }, {"top", "", "b"}},
+        {"replace with a line of its own",
+         [](TLineStack& s) { s.Replace(1, s.Line(2)); },
+         {"top", "bottom", "bottom"}},
+        {"lengthen the top far past the reserve",
+         [](TLineStack& s) { s.Replace(0, std::string(100000, 'x')); },
+         {std::string(100000, 'x'), "", "bottom"}},
         {"remove the top", [](TLineStack& s) { s.Remove(0, 1); }, {"", "bottom"}},
         {"remove the lower two", [](TLineStack& s) { s.Remove(1, 2); }, {"top"}},
         {"remove nothing", [](TLineStack& s) { s.Remove(1, 0); }, {"top", "", "bottom"}},
@@ -62,4 +68,17 @@ TEST(LineStack, ChangesAnywhereKeepTheOtherLines) {
         EXPECT_EQ(stack.Line(0), "new") << c.what;
         EXPECT_EQ(stack.Count(), c.after.size() + 1) << c.what;
     }
+}
+
+TEST(LineStack, ACopyGoesItsOwnWay) {
+    TLineStack original = ThreeLines();
+    TLineStack copy = original;
+    copy.Replace(0, "changed");
+    original.PushTop("new");
+    EXPECT_EQ(Lines(original), (std::vector<std::string>{"new", "top", "", "bottom"}));
+    EXPECT_EQ(Lines(copy), (std::vector<std::string>{"changed", "", "bottom"}));
+    TLineStack moved = std::move(copy);
+    EXPECT_EQ(Lines(moved), (std::vector<std::string>{"changed", "", "bottom"}));
+    copy = moved;
+    EXPECT_EQ(Lines(copy), Lines(moved));
 }
