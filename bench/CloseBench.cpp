@@ -8,8 +8,8 @@
 //                                showing it holding none
 //     bench_close close LOG      the close with 100 000 calculations in the history and a
 //                                100 000-line log (session log, settings and history written)
+#include "LongHistory.h"
 #include "base/qt/QtBase.h"
-#include "controls/ZULSimpleComboBox.h"
 #include "windows/perslist/Form_PListe.h"
 #include "windows/rechner/Form_rechner.h"
 
@@ -106,13 +106,7 @@ int MeasureClose(bool logOpen) {
     TForm_rechner form(log);
     TForm_rechnerControls& ui = TPrivateMembers<TForm_rechnerControls>::Of(form);
     form.show();
-    QStringList items;
-    for (int i = 0; i < kCalculations; ++i) {
-        items << QStringLiteral("%1+%1").arg(i)
-              << QStringLiteral("= %1,00000000000000 [Genauigkeit: 14 Stellen]").arg(2 * i);
-    }
-    ui.Edit1->addItems(items);
-    ui.Edit1->setCurrentIndex(-1);
+    FillHistory(*ui.Edit1, kCalculations);
     FillLog(log);
     if (logOpen) {
         log.show();
