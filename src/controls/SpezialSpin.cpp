@@ -203,7 +203,13 @@ void TSpezialSpin::FormatStep() {
     constexpr double hi = std::numeric_limits<int>::max();
     intPart_ = std::isnan(whole) ? 0 : static_cast<int>(std::clamp(whole, lo, hi));
     fracPart_ = value_ - whole;
-    editor_->setText(SpezialSpinFormat(value_, nachkommaStellen_, tausenderZeichen_, plusZeichen_));
+    // Every reading of the value comes here; an unchanged text is left alone rather than laid
+    // out again, and the caret of a user typing stays where it is.
+    const QString text =
+        SpezialSpinFormat(value_, nachkommaStellen_, tausenderZeichen_, plusZeichen_);
+    if (editor_->text() != text) {
+        editor_->setText(text);
+    }
     if (value_ != reportedValue_) {
         reportedValue_ = value_;
         ControlAccessibility::NotifyValueChanged(this, value_);

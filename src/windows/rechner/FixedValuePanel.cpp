@@ -21,7 +21,7 @@ constexpr TColor kFixedRowSelected = 16767167;
 
 } // namespace
 
-TFixedValuePanel::TFixedValuePanel(QWidget* parent) : TZULBevelPanel(parent) {
+TFixedValuePanel::TFixedValuePanel(QWidget* parent) : TAmountPanel(parent) {
     Label3 = NewText(this, "Ergebnis", QRect(2, 6, 54, 20), Qt::AlignRight);
     QPalette blue = Label3->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
@@ -65,8 +65,8 @@ TFixedValuePanel::TFixedValuePanel(QWidget* parent) : TZULBevelPanel(parent) {
     lbl_FWPlusMinus->setAccessibleName(QStringLiteral("Ergebnis mit festem Wert"));
 }
 
-void TFixedValuePanel::SetAmount(const AnsiString& amount, int decimals) {
-    const FixedTexts texts = FixedPanelTexts({amount, FixedValue(), Operation(), decimals});
+void TFixedValuePanel::ShowAmount() {
+    const FixedTexts texts = FixedPanelTexts({Amount(), FixedValue(), Operation(), Decimals()});
     lbl_FWPlusMinus->SetCaption(texts.FixedOutcome);
     const QString fixedValue = ToQString(texts.FixedValue);
     if (edit_FesterWert->text() != fixedValue) {
@@ -75,7 +75,7 @@ void TFixedValuePanel::SetAmount(const AnsiString& amount, int decimals) {
 }
 
 void TFixedValuePanel::ShowPending() {
-    lbl_FWPlusMinus->SetCaption("?");
+    ShowOnTop([this] { lbl_FWPlusMinus->SetCaption("?"); });
 }
 
 AnsiString TFixedValuePanel::FixedValue() const {

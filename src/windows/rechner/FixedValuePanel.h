@@ -3,8 +3,8 @@
 // multiplied or divided by a fixed number the user keeps. A click on the outcome copies it.
 
 #include "base/AnsiString.h"
-#include "controls/ZULBevelPanel.h"
 #include "windows/common/PrivateMembers.h"
+#include "windows/rechner/AmountPanel.h"
 
 #include <functional>
 
@@ -26,16 +26,12 @@ struct TFixedValuePanelControls {
     TZULLabel* lbl_FWPlusMinus = nullptr;
 };
 
-class TFixedValuePanel : public TZULBevelPanel, private TFixedValuePanelControls {
+class TFixedValuePanel : public TAmountPanel, private TFixedValuePanelControls {
     template <typename> friend class TPrivateMembers;
 
 public:
     explicit TFixedValuePanel(QWidget* parent);
 
-    // Shows the amount combined with the fixed value, rounded to the decimals, and the fixed
-    // value rounded so too. A result beyond the double range throws EFloatError and the panel
-    // keeps what it showed.
-    void SetAmount(const AnsiString& amount, int decimals);
     // The outcome while a picked history line waits to become the amount.
     void ShowPending();
 
@@ -51,6 +47,11 @@ public:
 
     // Another operation was picked; the owner sets the amount again.
     std::function<void()> OnChange;
+
+protected:
+    // The amount combined with the fixed value, rounded to the decimals, and the fixed value
+    // rounded so too.
+    void ShowAmount() override;
 
 private:
     void combo_FWReopDrawItem(int index, const QRect& rect, unsigned state, QPainter& canvas);

@@ -110,10 +110,13 @@ void TForm_rechner::ApplyOutcome(const HandleResultOutcome& outcome) {
         panel_Prozente->ShowAfterError();
         return;
     }
-    Edit1->insertItem(0, ToQString(outcome.HistoryResultLine));
-    Edit1->insertItem(0, ToQString(outcome.HistoryExpression));
+    // The pair goes in as one insertion: the list and its views rearrange once.
+    Edit1->insertItems(
+        0, {ToQString(outcome.HistoryExpression), ToQString(outcome.HistoryResultLine)});
     // The list's first item must not become the line's text.
-    Edit1->setCurrentIndex(-1);
+    if (Edit1->currentIndex() != -1) {
+        Edit1->setCurrentIndex(-1);
+    }
     SetInputText(outcome.InputText);
     RefreshPercentAndFixed();
     SelectInputText(outcome.Selection.Start, outcome.Selection.Length);

@@ -29,6 +29,10 @@ TStripMode TForm_rechner::Mode() const {
 int TForm_rechner::ComputeWindowHeight(const TStripLayout& layout) {
     panel_Prozente->setVisible(layout.PercentPanel);
     Panel_Festwerte->setVisible(layout.FixedValuePanel);
+    RunCalculation([this] {
+        panel_Prozente->CatchUp();
+        Panel_Festwerte->CatchUp();
+    });
     return layout.Height;
 }
 

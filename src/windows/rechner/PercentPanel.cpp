@@ -15,7 +15,7 @@
 
 using namespace rechner_design;
 
-TPercentPanel::TPercentPanel(QWidget* parent) : TZULBevelPanel(parent) {
+TPercentPanel::TPercentPanel(QWidget* parent) : TAmountPanel(parent) {
     Label1 = NewText(this, "Prozent", QRect(2, 8, 46, 20), Qt::AlignRight);
     spin_przt = new TSpezialSpin(this);
     spin_przt->setGeometry(50, 5, 68, 20);
@@ -60,11 +60,9 @@ TPercentPanel::TPercentPanel(QWidget* parent) : TZULBevelPanel(parent) {
     btn_AllClipBrd->setAccessibleName(QStringLiteral("Alles in die Zwischenablage kopieren"));
 }
 
-void TPercentPanel::SetAmount(const AnsiString& amount, int decimals) {
-    amount_ = amount;
-    decimals_ = decimals;
+void TPercentPanel::ShowAmount() {
     const PercentTexts texts =
-        PercentPanelTexts({amount_, spin_przt->ValueReal(), cb_include->Checked(), decimals_});
+        PercentPanelTexts({Amount(), spin_przt->ValueReal(), cb_include->Checked(), Decimals()});
     lbl_przt->SetCaption(texts.PercentPart);
     lbl_Vortext->setText(ToQString(texts.AmountLead));
     // "netto" or "brutto", as the text before it says; set only when it changes, since every
@@ -77,17 +75,19 @@ void TPercentPanel::SetAmount(const AnsiString& amount, int decimals) {
 }
 
 AnsiString TPercentPanel::Summary() const {
-    return PercentSummaryText({amount_, spin_przt->ValueReal(), cb_include->Checked(), decimals_},
+    return PercentSummaryText({Amount(), spin_przt->ValueReal(), cb_include->Checked(), Decimals()},
                               ToAnsi(spin_przt->ValueText()));
 }
 
 void TPercentPanel::ShowAfterError() {
-    lbl_przt->SetCaption(PercentPartAfterError);
+    ShowOnTop([this] { lbl_przt->SetCaption(PercentPartAfterError); });
 }
 
 void TPercentPanel::ShowPending() {
-    lbl_przt->SetCaption("?");
-    lbl_BRNE->SetCaption("?");
+    ShowOnTop([this] {
+        lbl_przt->SetCaption("?");
+        lbl_BRNE->SetCaption("?");
+    });
 }
 
 double TPercentPanel::Rate() const {

@@ -4,8 +4,8 @@
 // three-line summary.
 
 #include "base/AnsiString.h"
-#include "controls/ZULBevelPanel.h"
 #include "windows/common/PrivateMembers.h"
+#include "windows/rechner/AmountPanel.h"
 
 #include <functional>
 
@@ -28,17 +28,14 @@ struct TPercentPanelControls {
     TZULButton* btn_AllClipBrd = nullptr;
 };
 
-class TPercentPanel : public TZULBevelPanel, private TPercentPanelControls {
+class TPercentPanel : public TAmountPanel, private TPercentPanelControls {
     template <typename> friend class TPrivateMembers;
 
 public:
     explicit TPercentPanel(QWidget* parent);
 
-    // Shows the split of the amount (a number text; one that is no number counts as 0),
-    // rounded to the decimals. A result beyond the double range throws EFloatError and the
-    // panel keeps what it showed; the amount is kept, so the summary reports the same fault.
-    void SetAmount(const AnsiString& amount, int decimals);
-    // The three-line summary of the last amount, for the clipboard; throws as SetAmount.
+    // The three-line summary of the last amount, for the clipboard; throws as SetAmount, so
+    // an amount the panel could not show reports the same fault.
     AnsiString Summary() const;
     // The tax part after a failed calculation.
     void ShowAfterError();
@@ -54,9 +51,10 @@ public:
     // The list button: the owner refreshes the panel and copies the summary.
     std::function<void()> OnCopyAll;
 
+protected:
+    // The split of the amount at the rate, rounded to the decimals.
+    void ShowAmount() override;
+
 private:
     void btn_PRZTInfoClick();
-
-    AnsiString amount_;
-    int decimals_ = 14;
 };

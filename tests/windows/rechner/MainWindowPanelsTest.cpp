@@ -65,6 +65,7 @@ TEST_F(MainWindow, PercentPanelSplitsTheAmount) {
         {"10", 7.5, false, 3, "0,750", "brutto =", "10,750"},
         {"10", 15, false, 0, "2", "brutto =", "12"},
     };
+    ui->btn_Percent->Click();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
         percentUi->spin_przt->SetValueReal(c.rate);
@@ -78,6 +79,7 @@ TEST_F(MainWindow, PercentPanelSplitsTheAmount) {
 }
 
 TEST_F(MainWindow, PercentSummaryAndCopiedLabels) {
+    ui->btn_Percent->Click();
     ui->spin_nachkomma->SetValue(2);
     Calculate(QStringLiteral("100"));
     percentUi->btn_AllClipBrd->Click();
@@ -91,6 +93,7 @@ TEST_F(MainWindow, PercentSummaryAndCopiedLabels) {
 }
 
 TEST_F(MainWindow, FixedValueFollowsEveryCalculation) {
+    ui->btn_Festwert->Click();
     ui->spin_nachkomma->SetValue(2);
     fixedUi->edit_FesterWert->setText(QStringLiteral("1,19"));
     fixedUi->combo_FWReop->SetItemIndexNoClick(2);
@@ -108,6 +111,7 @@ TEST_F(MainWindow, FixedValueFollowsEveryCalculation) {
 }
 
 TEST_F(MainWindow, AnOverflowInThePanelsIsReportedAsAFloatingPointFault) {
+    ui->btn_Festwert->Click();
     ui->spin_nachkomma->SetValue(2);
     fixedUi->edit_FesterWert->setText(QStringLiteral("1E300"));
     fixedUi->combo_FWReop->SetItemIndexNoClick(2);
@@ -124,7 +128,58 @@ TEST_F(MainWindow, AnOverflowInThePanelsIsReportedAsAFloatingPointFault) {
     EXPECT_EQ(Caption(fixedUi->lbl_FWPlusMinus), before);
 }
 
+TEST_F(MainWindow, AHiddenPanelShowsWhatItWouldHaveShownAllAlong) {
+    // The calculations, errors and picks made while the panel was closed, and what its
+    // labels say once it opens: the tax part and the gross amount.
+    const struct {
+        const char* what;
+        std::vector<const char*> steps; // an expression to calculate, or "pick" a result line
+        const char* part;
+        const char* total;
+    } cases[] = {
+        {"a calculation", {"100"}, "19,00", "119,00"},
+        {"the newest of several", {"5", "100"}, "19,00", "119,00"},
+        {"an error after it", {"100", "3a"}, "0,00", "119,00"},
+        {"a calculation after an error", {"3a", "100"}, "19,00", "119,00"},
+        {"a picked line waiting", {"100", "pick"}, "?", "?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui->spin_nachkomma->SetValue(2);
+        percentUi->spin_przt->SetValueReal(19);
+        ASSERT_TRUE(ui->panel_Prozente->isHidden());
+        for (const char* step : c.steps) {
+            if (QByteArray(step) == "pick") {
+                ui->Edit1->setCurrentIndex(1);
+                ui->Edit1->OnClick(ui->Edit1);
+            } else {
+                Calculate(QString::fromLatin1(step));
+            }
+        }
+        ui->btn_Percent->Click();
+        EXPECT_EQ(Caption(percentUi->lbl_przt), QString::fromLatin1(c.part));
+        EXPECT_EQ(Caption(percentUi->lbl_BRNE), QString::fromLatin1(c.total));
+        QCoreApplication::processEvents();
+        ui->btn_Percent->Click();
+    }
+}
+
+TEST_F(MainWindow, AnOverflowOfAHiddenPanelIsReportedWhenItIsShown) {
+    ui->spin_nachkomma->SetValue(2);
+    fixedUi->edit_FesterWert->setText(QStringLiteral("1E300"));
+    fixedUi->combo_FWReop->SetItemIndexNoClick(2);
+    // No message while the panel is closed: a box would stop this test here.
+    Calculate(QStringLiteral("10^300"));
+    EXPECT_EQ(ui->Edit1->count(), 2);
+    TShownMessage message;
+    CloseNextMessageBox(message);
+    ui->btn_Festwert->Click();
+    EXPECT_EQ(message.text, QStringLiteral("Gleitkommaüberlauf."));
+    EXPECT_TRUE(Caption(fixedUi->lbl_FWPlusMinus).isEmpty());
+}
+
 TEST_F(MainWindow, PickedHistoryLinesGoBackIntoTheInputLine) {
+    ui->btn_Percent->Click();
     ui->spin_nachkomma->SetValue(1);
     Calculate(QStringLiteral("1234,5"));
     SetText(QStringLiteral("(3+4)*2"));
