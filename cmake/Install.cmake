@@ -1,7 +1,6 @@
 # What `cmake --install` and the package put in place: the program, its icon at every size of
 # the icon theme and as a drawing, its menu entry, its software-centre entry, and the
 # copyright and changelog a Debian package carries.
-include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -10,6 +9,7 @@ set(zc_packaging ${PROJECT_SOURCE_DIR}/resources/packaging)
 
 if(TARGET zephcalc)
     install(TARGETS zephcalc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS zephcalc-print LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/zephcalc)
 endif()
 
 set(zc_icons ${PROJECT_SOURCE_DIR}/resources/windows/icons)

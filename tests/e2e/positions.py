@@ -39,6 +39,7 @@ FIXED_VALUE = (FRAME + 11 + 109 + 59, PANEL_TOP + 9 + 8)  # the fixed value's fi
 FIXED_OUTCOME = (FRAME + 11 + 262 + 83, PANEL_TOP + 6 + 10)  # copies the outcome
 
 # ---- the info window ----
+PRINT_BUTTON = (15 + 50, 62 + 13)  # prints the help text
 COLOUR_BUTTON = (197 + 89, 294 + 14)  # opens the colour dialog for the frame
 SINGLE_INSTANCE_BOX = (32 + 7, 371 + 10)  # check box: one running copy only
 PAD_WITH_ZEROS_BOX = (15 + 7, 464 + 10)  # check box: decimals padded with zeros

@@ -11,13 +11,15 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-from zcdesk import BINARY, Desktop
+from positions import INFO_BUTTON, PRINT_BUTTON
+from zcdesk import BINARY, INFO_TITLE, Desktop, wait_until
 
 BUILD = BINARY.parents[1]  # the build folder: its bin/ holds the program
 APP_ID = "example.zephcalc.ZephCalc"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 FILES = {
     "usr/bin/zephcalc",
+    "usr/lib/zephcalc/zephcalc-print.so",
     f"usr/share/applications/{APP_ID}.desktop",
     f"usr/share/metainfo/{APP_ID}.metainfo.xml",
     "usr/share/doc/zephcalc/copyright",
@@ -94,6 +96,24 @@ class DebianPackage(unittest.TestCase):
             settings = (desk.settings_folder / "prg.def").read_bytes()
         self.assertEqual(re.search(rb"ZephCalc-V([\d.]+)_by_ZUL_", settings).group(1).decode(),
                          self.field("Version"))
+
+    def test_installed_program_prints_through_its_print_module(self):
+        # The print module is found beside the installed program, not in the build folder.
+        with Desktop() as desk:
+            calc = desk.start_program(binary=self.root / "usr/bin/zephcalc")
+            window = desk.wait_for_window(calc)
+            desk.run(["xdotool", "windowactivate", "--sync", str(window)])
+            desk.click(window, *INFO_BUTTON)
+            info = desk.wait_for_named_window(calc, INFO_TITLE)
+            desk.click(info, *PRINT_BUTTON)
+            names = ("Drucken", "Print")
+            dialog = wait_until(
+                lambda: next((w for w in desk.windows(calc) if desk.window_name(w) in names),
+                             None), what="the print dialog")
+            desk.key(dialog, "Escape")
+            wait_until(lambda: dialog not in desk.windows(calc), what="the dialog closed")
+            calc.kill(signal.SIGTERM)
+            self.assertEqual(calc.process.returncode, 0)
 
 
 if __name__ == "__main__":

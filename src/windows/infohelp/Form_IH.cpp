@@ -1,5 +1,6 @@
 #include "Form_IH.h"
 
+#include "HelpPrinter.h"
 #include "InfoPlacement.h"
 #include "ProgramIcon.h"
 #include "controls/ZULCheckBox.h"
@@ -52,8 +53,7 @@ void AskForTitleBarWithoutButtons(QWidget& window) {
 } // namespace
 
 TForm_IH::TForm_IH(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      printer_(QPrinter::HighResolution) {
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setFixedSize(kClientWidth, kClientHeight);
     CreateControls();
     setWindowIcon(ProgramIcon());
@@ -61,6 +61,8 @@ TForm_IH::TForm_IH(QWidget* owner)
     band_ = BackgroundBandPicture();
     Memo1->setFocus();
 }
+
+TForm_IH::~TForm_IH() = default;
 
 void TForm_IH::SetPreferences(const TInfoPreferences& preferences) {
     slider_TPV->SetPositionSilent(preferences.TransparencyAlpha);

@@ -11,13 +11,15 @@
 
 #include <QDialog>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class EStorageError;
 class QLabel;
+class QPrinter;
 class QWidget;
+class THelpPrinter;
 class TZULButton;
 class TZULCheckBox;
 class TZULHSlider;
@@ -70,6 +72,7 @@ public:
     static constexpr int kClientHeight = 536;
 
     explicit TForm_IH(QWidget* owner);
+    ~TForm_IH() override;
 
     // Sets the controls without running any change handler.
     void SetPreferences(const TInfoPreferences& preferences);
@@ -80,8 +83,9 @@ public:
     // has framed the window, the place is worked out again with the frame's size.
     void PlaceAgainst(const QRect& mainWindow);
 
-    // The printer btn_Print offers in the print dialog.
-    QPrinter& Printer() { return printer_; }
+    // The printer btn_Print offers in the print dialog; null, after telling the user, when the
+    // print module cannot be loaded.
+    QPrinter* Printer();
 
     TFrameColourChosen OnFrameColourChosen;
 
@@ -114,6 +118,9 @@ private:
     // a screen reader where its caption or hint does not name it.
     void MakeKeyboardReachable();
 
+    // The print module's printer, loaded at the first use; null after telling the user why
+    // it could not be loaded.
+    THelpPrinter* HelpPrinter();
     void ShowMessage(const QString& text);
     void ShowFileError(const EStorageError& error);
 
@@ -121,5 +128,5 @@ private:
     bool placedWithFrame_ = false;
     TZULPicture icon_;
     TZULPicture band_;
-    QPrinter printer_;
+    std::unique_ptr<THelpPrinter> printer_;
 };

@@ -2,17 +2,16 @@
 // the single-instance switch, the frame colour, the desktop launcher and the printout.
 #include "DesktopShortcut.h"
 #include "Form_IH.h"
-#include "HelpPrint.h"
 #include "base/qt/QtBase.h"
 #include "controls/ZULCheckBox.h"
 #include "core/ApplicationTitle.h"
 #include "storage/StartSwitch.h"
 #include "storage/StorageFiles.h"
 #include "storage/StorageFolders.h"
+#include "windows/infohelp/HelpPrinter.h"
 
 #include <QColorDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
 
 namespace {
 
@@ -78,12 +77,29 @@ void TForm_IH::btn_lnkClick() {
     }
 }
 
-void TForm_IH::btn_PrintClick() {
-    QPrintDialog dialog(&printer_, this);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
+THelpPrinter* TForm_IH::HelpPrinter() {
+    if (printer_ == nullptr) {
+        QString failure;
+        printer_ = LoadHelpPrinter(failure);
+        if (printer_ == nullptr) {
+            ShowMessage(QStringLiteral("Das Drucken ist nicht m\u00f6glich, das Druckmodul "
+                                       "fehlt oder ist besch\u00e4digt:\n%1")
+                            .arg(failure));
+        }
     }
-    if (!PrintTextLines(printer_, PrintoutLines(Memo1->toPlainText().split(QLatin1Char('\n'))))) {
+    return printer_.get();
+}
+
+QPrinter* TForm_IH::Printer() {
+    THelpPrinter* printer = HelpPrinter();
+    return printer != nullptr ? &printer->Printer() : nullptr;
+}
+
+void TForm_IH::btn_PrintClick() {
+    THelpPrinter* printer = HelpPrinter();
+    if (printer != nullptr &&
+        printer->AskAndPrint(this, Memo1->toPlainText().split(QLatin1Char('\n'))) ==
+            THelpPrinter::TResult::PrinterFailed) {
         ShowMessage(QStringLiteral("Der Drucker konnte nicht angesprochen werden."));
     }
 }

@@ -1,7 +1,7 @@
 // The info window's controls: their places, texts, hints and looks.
 #include "Form_IH.h"
-#include "HelpPrint.h"
 #include "HelpText.h"
+#include "base/qt/FontFamily.h"
 #include "base/qt/QtBase.h"
 #include "controls/ZULButton.h"
 #include "controls/ZULCheckBox.h"

@@ -1,5 +1,7 @@
 #include "HelpPrint.h"
 
+#include "base/qt/FontFamily.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
@@ -17,10 +19,6 @@ QStringList PrintoutLines(const QStringList& textLines) {
         lines << kIndent + line;
     }
     return lines;
-}
-
-QString AvailableFamily(const QString& wanted, const QString& fallback) {
-    return QFontDatabase::hasFamily(wanted) ? wanted : fallback;
 }
 
 QFont PrintoutFont() {

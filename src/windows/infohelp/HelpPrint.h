@@ -10,9 +10,6 @@ class QPrinter;
 // The lines as they go onto the paper: the header, an empty line, then `textLines`.
 QStringList PrintoutLines(const QStringList& textLines);
 
-// `wanted` when the system has that font family, otherwise `fallback`.
-QString AvailableFamily(const QString& wanted, const QString& fallback);
-
 // "Courier New" at 10 points, or "Liberation Mono" where the system has no "Courier New".
 QFont PrintoutFont();
 

@@ -7,7 +7,9 @@
 #include "windows/infohelp/HelpText.h"
 
 #include <QFileInfo>
+#include <QPageSize>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QTest>
 
@@ -107,8 +109,10 @@ TEST(HelpPrint, ButtonPrintsOnlyWhenTheDialogIsConfirmed) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("druck.pdf");
     TForm_IH form(nullptr);
-    form.Printer().setOutputFormat(QPrinter::PdfFormat);
-    form.Printer().setOutputFileName(pdf);
+    QPrinter* printer = form.Printer();
+    ASSERT_NE(printer, nullptr);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
     form.show();
 
     WhenModal([](QWidget* modal) {
