@@ -13,6 +13,7 @@ import json
 import os
 import platform
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -58,12 +59,31 @@ def start_and_memory(programs):
 
 def key_latency(build):
     """Enter to result on the clipboard with the recovery journal, by history length and log
-    window closed or open, and the bare line edit's Enter to clipboard of the same run."""
+    window closed or open, and the Enter of the two bare line edits of the same run: the one
+    that shows and copies the same result, and the one that only copies its text."""
     text = run_offscreen(build / "bin" / "bench_key_latency")
-    bare = figure(r"bare line edit: median ([\d.]+) ms", text)
-    return bare, {(n, log): figure(rf"(?m)^\s*{n} calculations in the history, log window "
-                                   rf"{log}: median ([\d.]+) ms", text)
-                  for n in (10, 10000, 100000) for log in ("closed", "open")}
+    showing = figure(r"bare line edit showing and copying a result: median ([\d.]+) ms", text)
+    copying = figure(r"bare line edit copying its text: median ([\d.]+) ms", text)
+    return showing, copying, {
+        (n, log): figure(rf"(?m)^\s*{n} calculations in the history, log window "
+                         rf"{log}: median ([\d.]+) ms", text)
+        for n in (10, 10000, 100000) for log in ("closed", "open")}
+
+
+# Calculators in Debian a user might pick instead, by the command that starts them.
+PEERS = ["galculator", "speedcrunch", "kcalc", "gnome-calculator", "qalculate-gtk", "mate-calc",
+         "xcalc"]
+
+
+def peers_with(build):
+    """The installed peers' start and memory against the bare window and zephcalc, all
+    started in turn in one run; None when no peer is installed."""
+    found = [shutil.which(name) for name in PEERS]
+    found = [Path(path) for path in found if path]
+    if not found:
+        return None
+    programs = [build / "bin" / "zephcalc", build / "bin" / "bench_bare_window", *found]
+    return dict(zip(programs, start_and_memory(programs)))
 
 
 def close_and_memory(build):
@@ -129,6 +149,19 @@ def table(rows):
     return "\n".join(lines)
 
 
+def peer_table(peers):
+    """The peers' part of the report."""
+    if peers is None:
+        return ("No peer calculator is installed on this machine (looked for: "
+                + ", ".join(f"`{name}`" for name in PEERS) + "), so none was measured.")
+    programs = list(peers)
+    bare_ms, bare_mib = peers[programs[1]]
+    rows = [(f"`{program.name}`", f"{ms:.0f} ms", f"{ms / bare_ms:.2f}", f"{mib:.1f} MiB",
+             f"{mib / bare_mib:.2f}") for program, (ms, mib) in peers.items()]
+    header = "| Program | Start | Ratio | Resident memory | Ratio |\n|---|---|---|---|---|\n"
+    return header + "\n".join("| " + " | ".join(row) + " |" for row in rows)
+
+
 def main():
     build = Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else REPO / "build"
     print("start and memory after start ...", flush=True)
@@ -142,11 +175,13 @@ def main():
     print("big files ...", flush=True)
     history, logs = big_files.measure(build)
     print("Enter to result ...", flush=True)
-    line_edit_ms, latency = key_latency(build)
+    line_edit_ms, copying_ms, latency = key_latency(build)
     print("close and memory after a long run ...", flush=True)
     per_calculation, (shown_ms, shown_empty_ms), close_ms = close_and_memory(build)
     print("engine ...", flush=True)
     evaluation = engine(build)
+    print("peer calculators ...", flush=True)
+    peers = peers_with(build)
 
     start_ratio = calc_ms / bare_ms
     rows = [
@@ -170,7 +205,9 @@ def main():
         ratio = ms / line_edit_ms
         rows.append((f"Enter to result on the clipboard, {n:,} calculations, log window "
                      f"{log}".replace(",", " "),
-                     f"{ms:.3f} ms against {line_edit_ms:.3f} ms (bare line edit): ratio {ratio:.1f}",
+                     f"{ms:.3f} ms against {line_edit_ms:.3f} ms (bare line edit showing the "
+                     f"result): ratio {ratio:.2f}; against {copying_ms:.3f} ms (copying its "
+                     f"text): {ms / copying_ms:.1f}",
                      "ratio ≤ 1.5", verdict(ratio <= 1.5)))
     rows += [(f"Memory per calculation above the empty state, log window {log}",
               f"{per_calculation[log]:.0f} bytes", f"≤ {limit} bytes",
@@ -211,8 +248,11 @@ Written by `python3 bench/report.py` (build: `cmake -S . -B build -G Ninja
   the time, of the resident memory after and of its peak (VmHWM).
 - **Enter to result** (`bench_key_latency`, offscreen): the history holds the given number of
   calculations (two lines each), the log window closed or open; Enter's press and release go
-  to the input line, then the window is repainted; the result is on the clipboard. Against a
-  bare Qt line edit whose Enter puts its text on the clipboard, in the same run. Median of 50.
+  to the input line, then the windows paint what changed, as the event loop does next; the
+  result is on the clipboard and the journal has the line. Against a bare Qt line edit in the
+  same run whose Enter writes the same result text into the line, selects it and copies it
+  (the least a calculator in a line edit does for Enter: the target's yardstick), and, for
+  comparison, one whose Enter only copies its text. Median of 50.
 - **Close, long-run memory and the log window** (`bench_close`, offscreen, one process per
   case): VmRSS growth per calculation over 100 000 calculations made through the window,
   above the state after the window was shown, the log window closed or open; the showing
@@ -230,6 +270,11 @@ The cores are shared with other work, so single figures vary by some per cent be
 {table(rows)}
 
 Targets missed: {", ".join(missed) if missed else "none"}.
+
+Peer calculators, started in turn with `zephcalc` and the bare window in one run as above
+(ratios against the bare window):
+
+{peer_table(peers)}
 
 Notes: the start figure is the time until the X server maps the window, not until its first
 paint. Both starts take only some tens of milliseconds, so the load of the shared cores (and
