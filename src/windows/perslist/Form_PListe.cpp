@@ -87,7 +87,11 @@ TForm_PListe::TForm_PListe(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Win
 
 bool TForm_PListe::event(QEvent* event) {
     // Many runs never open the log: its controls, pictures and font are made just before the
-    // window is first shown.
+    // window is first shown. Qt asks every new window to polish itself as soon as the event
+    // loop runs, which would make them at the start; the showing polishes it anyway.
+    if (event->type() == QEvent::PolishRequest && Memo1 == nullptr) {
+        return true;
+    }
     if (event->type() == QEvent::Polish && Memo1 == nullptr) {
         CreateControls();
     }
