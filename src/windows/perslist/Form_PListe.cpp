@@ -19,7 +19,6 @@
 #include <QShowEvent>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <ranges>
 
 // The button pictures live in a resource file compiled into the static library; register it
 // once.
@@ -308,13 +307,10 @@ void TForm_PListe::MakeReadOnly() {
     }
     const int scrolled = Editor->verticalScrollBar()->value();
     const std::vector<AnsiString> lines = LogLines();
-    for (const AnsiString& line : lines | std::views::reverse) {
-        lines_.PushTop(line);
-    }
     const bool hadFocus = Editor->hasFocus();
     delete Editor;
     Editor = nullptr;
-    Memo1->LinesChanged();
+    SetLogLines(lines);
     Memo1->SetTopLine(static_cast<std::size_t>(scrolled));
     Memo1->show();
     if (hadFocus) {

@@ -57,8 +57,12 @@ void TLogView::LineAddedOnTop() {
     ++cursor_.Line;
     QScrollBar* bar = verticalScrollBar();
     if (bar->maximum() == 0) {
-        // All lines may still fit on one page; at most a page is laid out to know.
-        UpdateScrollRange();
+        // All lines have fitted on one page so far: only the new one is laid out to know
+        // whether they still do.
+        lastPageHeight_ += Height(*LayOut(0));
+        if (lastPageHeight_ > PageHeight()) {
+            UpdateScrollRange();
+        }
     } else {
         // The last page keeps its lines, one further down.
         bar->setMaximum(bar->maximum() + 1);
@@ -210,14 +214,20 @@ std::vector<TLogView::TShownLine> TLogView::ShownLines() const {
     return shown;
 }
 
+int TLogView::PageHeight() const {
+    return viewport()->height() - kMargin;
+}
+
 void TLogView::UpdateScrollRange() {
-    const int page = viewport()->height() - kMargin;
+    const int page = PageHeight();
     std::size_t first = lines_.Count();
-    for (int used = 0; first > 0; --first) {
-        used += Height(*LayOut(first - 1));
-        if (used > page && first < lines_.Count()) {
+    lastPageHeight_ = 0;
+    for (; first > 0; --first) {
+        const int height = Height(*LayOut(first - 1));
+        if (lastPageHeight_ + height > page && first < lines_.Count()) {
             break;
         }
+        lastPageHeight_ += height;
     }
     QScrollBar* bar = verticalScrollBar();
     bar->setPageStep(std::max(1, page / LineHeight()));

@@ -87,6 +87,8 @@ private:
     std::unique_ptr<QTextLayout> LayOut(std::size_t line) const;
     int Height(const QTextLayout& layout) const;
     int LineHeight() const;
+    // The room for lines below the top margin.
+    int PageHeight() const;
     // The lines from the top line down to the bottom of the viewport.
     std::vector<TShownLine> ShownLines() const;
     // Lets the scroll bar reach the top line of the last full page, found by laying out
@@ -102,4 +104,6 @@ private:
     bool dragging_ = false;
     // Set while the top line moves with a line put above it: what is in sight stays.
     bool keepPainted_ = false;
+    // The height of the lines from the scroll bar's last top line to the bottom.
+    int lastPageHeight_ = 0;
 };

@@ -7,7 +7,9 @@
 
 #include <QAccessible>
 #include <QFontDatabase>
+#include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 
 using Lines = std::vector<AnsiString>;
 
@@ -153,6 +155,34 @@ TEST_F(LogViewTest, TheMouseSelectsFromPressToRelease) {
     EXPECT_EQ(Copied(), "Genauigkeit");
 }
 
+TEST_F(LogViewTest, TheContextMenuCopiesAndSelectsAll) {
+    Push(kTwoCalculations);
+    // Opens the menu, notes its entries (disabled ones in brackets) and chooses one.
+    const auto choose = [this](const QString& entry) {
+        QStringList entries;
+        QTimer::singleShot(0, &view, [&entries, &entry] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions()) {
+                entries << (action->isEnabled() ? action->text() : "(" + action->text() + ")");
+                if (action->text() == entry) {
+                    action->trigger();
+                }
+            }
+            menu->close();
+        });
+        const QPoint at(20, 20);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view.viewport(), &event);
+        return entries;
+    };
+    EXPECT_EQ(choose("Alles markieren"), (QStringList{"(Kopieren)", "Alles markieren"}));
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(choose("Kopieren"), (QStringList{"Kopieren", "Alles markieren"}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "2\u00D73 = 6,00 [Genauigkeit:  2 Stellen]\n"
+                                                    "1+1 = 2,00 [Genauigkeit:  2 Stellen]\n\n");
+}
+
 TEST_F(LogViewTest, NewLinesShowAtTheTopAndLeaveAScrolledViewInPlace) {
     PushNumbered(100);
     EXPECT_EQ(view.TopLine(), 0u);
@@ -178,20 +208,28 @@ TEST_F(LogViewTest, TheScrollBarEndsWithAFullLastPage) {
         const char* name;
         int lines;
         AnsiString last; // the bottom line
+        bool oneByOne;   // put on top one at a time, as calculations come, or all at once
     };
     const Case cases[] = {
-        {"short lines", 60, "unten"},
-        {"a wrapped line at the bottom", 60, AnsiString(400, 'x')},
-        {"one page", 3, "unten"},
+        {"short lines", 60, "unten", false},
+        {"short lines one by one", 60, "unten", true},
+        {"a wrapped line at the bottom", 60, AnsiString(400, 'x'), false},
+        {"a wrapped line at the bottom, one by one", 60, AnsiString(400, 'x'), true},
+        {"one page", 3, "unten", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         stack.Clear();
-        stack.PushTop(c.last);
-        for (int number = 1; number < c.lines; ++number) {
-            stack.PushTop("Zeile " + std::to_string(number));
-        }
         view.LinesChanged();
+        for (int number = 0; number < c.lines; ++number) {
+            stack.PushTop(number == 0 ? c.last : "Zeile " + std::to_string(number));
+            if (c.oneByOne) {
+                view.LineAddedOnTop();
+            }
+        }
+        if (!c.oneByOne) {
+            view.LinesChanged();
+        }
         const std::size_t bottom = stack.Count() - 1;
         const TLogPosition lastCharacter{bottom, static_cast<int>(c.last.size()) - 1};
         const int maximum = view.verticalScrollBar()->maximum();
