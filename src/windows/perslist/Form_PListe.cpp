@@ -212,7 +212,9 @@ void TForm_PListe::SetLogLines(const std::vector<AnsiString>& lines) {
         Editor->setPlainText(ToQString(lines_.Joined("\n")));
         lines_.Clear();
     } else if (Memo1 != nullptr) {
+        // Other lines: they are read from the top, as a freshly opened text is.
         Memo1->LinesChanged();
+        Memo1->SetTopLine(0);
     }
 }
 
@@ -292,8 +294,7 @@ void TForm_PListe::MakeWritable() {
     // Into the empty editor the text goes as a whole, which lays it out only once.
     Editor->setPlainText(ToQString(lines_.Joined("\n")));
     lines_.Clear();
-    // The editor's scroll bar counts lines as the view's does, until the user wraps them
-    // differently.
+    // Both scroll bars count the text's lines from the top: the user keeps their place.
     Editor->verticalScrollBar()->setValue(static_cast<int>(Memo1->TopLine()));
     Memo1->LinesChanged();
     Memo1->hide();

@@ -8,6 +8,7 @@
 #include "windows/perslist/LogView.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 using Lines = std::vector<AnsiString>;
@@ -135,6 +136,21 @@ TEST_F(LogWindowTest, UnlockingAndLockingKeepsTheLinesExactly) {
         Lock();
         EXPECT_EQ(log.LogLines(), expected);
     }
+}
+
+TEST_F(LogWindowTest, UnlockingAndLockingKeepsThePlaceInTheText) {
+    log.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+    for (int number = 1; number <= 200; ++number) {
+        log.InsertLogLine("Zeile " + std::to_string(number));
+    }
+    Ui(log).Memo1->SetTopLine(120);
+    Unlock();
+    EXPECT_EQ(Ui(log).Editor->verticalScrollBar()->value(), 120);
+    EXPECT_TRUE(Ui(log).Editor->hasFocus());
+    Ui(log).Editor->verticalScrollBar()->setValue(60);
+    Lock();
+    EXPECT_EQ(Ui(log).Memo1->TopLine(), 60u);
 }
 
 TEST_F(LogWindowTest, LinesOfAHiddenWindowShowUpInOrder) {
