@@ -34,4 +34,28 @@ INSTANTIATE_TEST_SUITE_P(
                     StripCase{"Empty", "", ""}),
     [](const testing::TestParamInfo<StripCase>& info) { return info.param.name; });
 
+TEST(SplitLogTextTest, SplitsAtBreaksWithoutOpeningALineAfterTheLast) {
+    struct Case {
+        const char* name;
+        AnsiString text;
+        std::vector<AnsiString> lines;
+    };
+    const Case cases[] = {
+        {"empty text", "", {}},
+        {"one break", "\n", {""}},
+        {"untouched log after two calculations",
+         "2\xD7"
+         "3 = 6\n1+1 = 2\n\n",
+         {"2\xD7"
+          "3 = 6",
+          "1+1 = 2", ""}},
+        {"no final break", "a\nb", {"a", "b"}},
+        {"empty lines in between", "a\n\n\nb\n", {"a", "", "", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SplitLogText(c.text), c.lines);
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "controls/ZULCheckBox.h"
 #include "controls/ZULLines.h"
 #include "core/LogText.h"
+#include "windows/perslist/LogView.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -82,7 +83,7 @@ TForm_PListe::TForm_PListe(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Win
     setAttribute(Qt::WA_QuitOnClose, false);
     setGeometry(730, 288, 416, 480);
     // The log starts with one empty line.
-    waiting_.PushTop({});
+    lines_.PushTop({});
 }
 
 bool TForm_PListe::event(QEvent* event) {
@@ -145,15 +146,8 @@ void TForm_PListe::CreateToolBar() {
 }
 
 void TForm_PListe::CreateMemo() {
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1 = new TLogView(lines_, this);
     Memo1->setFont(LogFont());
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Until now the lines waited outside the text.
-    InsertWaitingLines();
 }
 
 void TForm_PListe::MakeKeyboardReachable() {
@@ -182,64 +176,49 @@ void TForm_PListe::LayOutControls() {
     Panel2->setGeometry(w - bevel - kHolderWidth, bevel, kHolderWidth,
                         kToolBarHeight - 2 * bevel - kSeparatorHeight);
     Memo1->setGeometry(0, kToolBarHeight, w, height() - kToolBarHeight);
+    if (Editor != nullptr) {
+        Editor->setGeometry(Memo1->geometry());
+    }
 }
 
 void TForm_PListe::InsertLogLine(const AnsiString& line) {
-    // While the window is hidden the line waits outside the text: every line put on top of
-    // the text control keeps about 4 KiB of layout data, 400 MiB after 100 000 calculations.
-    if (isVisible()) {
-        QTextCursor cursor(Memo1->document());
-        cursor.insertText(ToQString(line) + QLatin1Char('\n'));
+    // A line costs its characters in the stack, at any length of the log, and the view lays
+    // out only what is in sight.
+    if (Editor != nullptr) {
+        QTextCursor(Editor->document()).insertText(ToQString(line) + QLatin1Char('\n'));
     } else {
-        waiting_.PushTop(line);
+        lines_.PushTop(line);
+        if (Memo1 != nullptr) {
+            Memo1->LineAddedOnTop();
+        }
     }
     ShowNotSavedCaption();
 }
 
-void TForm_PListe::InsertWaitingLines() {
-    if (waiting_.Empty()) {
-        return;
-    }
-    // Into an empty text the lines go as the whole text, which lays it out only once.
-    const QString text = ToQString(waiting_.Joined("\n"));
-    waiting_.Clear();
-    if (Memo1->document()->isEmpty()) {
-        Memo1->setPlainText(text);
-    } else {
-        QTextCursor(Memo1->document()).insertText(text);
-    }
-}
-
 std::vector<AnsiString> TForm_PListe::LogLines() const {
+    if (Editor != nullptr) {
+        return SplitLogText(ToAnsi(Editor->toPlainText()));
+    }
     std::vector<AnsiString> lines;
-    lines.reserve(
-        waiting_.Count() +
-        (Memo1 != nullptr ? static_cast<std::size_t>(Memo1->document()->blockCount()) : 0));
-    for (std::size_t index = 0; index < waiting_.Count(); ++index) {
-        lines.emplace_back(waiting_.Line(index));
-    }
-    if (Memo1 == nullptr) {
-        return lines;
-    }
-    const QTextDocument* document = Memo1->document();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        // The block after the text's last line break is no line of its own.
-        if (block == document->lastBlock() && block.length() == 1) {
-            break;
-        }
-        lines.push_back(ToAnsi(block.text()));
+    lines.reserve(lines_.Count());
+    for (std::size_t index = 0; index < lines_.Count(); ++index) {
+        lines.emplace_back(lines_.Line(index));
     }
     return lines;
 }
 
 void TForm_PListe::SetLogLines(const std::vector<AnsiString>& lines) {
-    waiting_.Clear();
+    lines_.Clear();
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        waiting_.PushTop(*line);
+        lines_.PushTop(*line);
     }
-    if (Memo1 != nullptr) {
-        Memo1->clear();
-        InsertWaitingLines();
+    if (Editor != nullptr) {
+        Editor->setPlainText(ToQString(lines_.Joined("\n")));
+        lines_.Clear();
+    } else if (Memo1 != nullptr) {
+        // Other lines: they are read from the top, as a freshly opened text is.
+        Memo1->LinesChanged();
+        Memo1->SetTopLine(0);
     }
 }
 
@@ -248,15 +227,35 @@ void TForm_PListe::ShowNotSavedCaption() {
 }
 
 void TForm_PListe::btn_RemoveXClick(QObject*) {
-    if (Memo1 == nullptr) {
-        StripWaitingLines();
-        return;
+    if (Editor != nullptr) {
+        StripEditorText();
+    } else {
+        StripStoredLines();
     }
-    InsertWaitingLines();
-    // Works on the stored lines, whatever the wrapping shows; a text the user left without a
+}
+
+void TForm_PListe::StripStoredLines() {
+    bool changed = false;
+    for (std::size_t index = 0; index < lines_.Count(); ++index) {
+        const AnsiString line(lines_.Line(index));
+        const AnsiString stripped = StripPrecisionNote(line);
+        if (stripped.size() != line.size()) {
+            lines_.Replace(index, stripped);
+            changed = true;
+        }
+    }
+    if (changed && Memo1 != nullptr) {
+        const std::size_t top = Memo1->TopLine();
+        Memo1->LinesChanged();
+        Memo1->SetTopLine(top);
+    }
+}
+
+void TForm_PListe::StripEditorText() {
+    // Works on the text's lines, whatever the wrapping shows; a text the user left without a
     // final line break keeps that shape.
     QStringList blocks;
-    const QTextDocument* document = Memo1->document();
+    const QTextDocument* document = Editor->document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         blocks.push_back(block.text());
     }
@@ -270,28 +269,61 @@ void TForm_PListe::btn_RemoveXClick(QObject*) {
         }
     }
     if (changed) {
-        const int scrolled = Memo1->verticalScrollBar()->value();
-        Memo1->setPlainText(blocks.join(QLatin1Char('\n')));
-        Memo1->verticalScrollBar()->setValue(scrolled);
-    }
-}
-
-void TForm_PListe::StripWaitingLines() {
-    for (std::size_t index = 0; index < waiting_.Count(); ++index) {
-        const AnsiString line(waiting_.Line(index));
-        const AnsiString stripped = StripPrecisionNote(line);
-        if (stripped.size() != line.size()) {
-            waiting_.Replace(index, stripped);
-        }
+        const int scrolled = Editor->verticalScrollBar()->value();
+        Editor->setPlainText(blocks.join(QLatin1Char('\n')));
+        Editor->verticalScrollBar()->setValue(scrolled);
     }
 }
 
 void TForm_PListe::cb_ReadonlyChange(QObject*) {
-    Memo1->setReadOnly(cb_Readonly->Checked());
+    if (cb_Readonly->Checked()) {
+        MakeReadOnly();
+    } else {
+        MakeWritable();
+    }
+}
+
+void TForm_PListe::MakeWritable() {
+    if (Editor != nullptr) {
+        return;
+    }
+    Editor = new QPlainTextEdit(this);
+    Editor->setFrameShape(QFrame::NoFrame);
+    Editor->setFont(LogFont());
+    Editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Editor->setAccessibleName(Memo1->accessibleName());
+    Editor->setGeometry(Memo1->geometry());
+    // Into the empty editor the text goes as a whole, which lays it out only once.
+    Editor->setPlainText(ToQString(lines_.Joined("\n")));
+    lines_.Clear();
+    // Both scroll bars count the text's lines from the top: the user keeps their place.
+    Editor->verticalScrollBar()->setValue(static_cast<int>(Memo1->TopLine()));
+    Memo1->LinesChanged();
+    Memo1->hide();
+    Editor->show();
+    Editor->setFocus();
+}
+
+void TForm_PListe::MakeReadOnly() {
+    if (Editor == nullptr) {
+        return;
+    }
+    const int scrolled = Editor->verticalScrollBar()->value();
+    const std::vector<AnsiString> lines = LogLines();
+    const bool hadFocus = Editor->hasFocus();
+    delete Editor;
+    Editor = nullptr;
+    SetLogLines(lines);
+    Memo1->SetTopLine(static_cast<std::size_t>(scrolled));
+    Memo1->show();
+    if (hadFocus) {
+        Memo1->setFocus();
+    }
 }
 
 void TForm_PListe::showEvent(QShowEvent* event) {
-    InsertWaitingLines();
     QWidget::showEvent(event);
     ReportFrameOnce();
 }

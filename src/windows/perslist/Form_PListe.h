@@ -1,6 +1,8 @@
 #pragma once
 // TForm_PListe: the calculation log window. It lives for the whole run and is only shown and
-// hidden; its controls are made when it is first shown, and until then it holds the lines. The main
+// hidden; its controls are made when it is first shown. It keeps the log's lines in one line
+// stack for the whole run and shows them through a light read-only view; only while the user
+// has unlocked the text does an editor hold it instead. The main
 // window places it, sets its caption when it opens it, feeds it the line of every calculation and
 // saves its lines when the program closes. The user can open a saved log, open the folder of the
 // saved logs, strip the precision notes and unlock the text.
@@ -19,11 +21,12 @@ class QPlainTextEdit;
 class TZULButton;
 class TZULCheckBox;
 class TZULLines;
+class TLogView;
 
 // The log window's controls, by their design names: the tool bar and the text. They exist
-// once the window is polished (shown, or ensurePolished() called); lines inserted while the
-// window is hidden reach Memo1 only when it is shown, so read the log through LogLines(). The
-// window keeps them to itself; tests reach them through TPrivateMembers.
+// once the window is polished (shown, or ensurePolished() called). Memo1 shows the log while it
+// is read-only; Editor is the editor that holds the text while the user has unlocked it, null
+// otherwise. The window keeps them to itself; tests reach them through TPrivateMembers.
 struct TForm_PListeControls {
     QFrame* Panel1 = nullptr;
     TZULLines* ZULLines1 = nullptr;
@@ -32,7 +35,8 @@ struct TForm_PListeControls {
     TZULCheckBox* cb_Readonly = nullptr;
     QWidget* Panel2 = nullptr;
     TZULButton* btn_explorer = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    TLogView* Memo1 = nullptr;
+    QPlainTextEdit* Editor = nullptr;
 };
 
 class TForm_PListe : public QWidget, public TLogWindow, private TForm_PListeControls {
@@ -77,16 +81,18 @@ private:
     void LayOutControls();
     // The file chosen in the open dialog, or an empty string when the user cancelled.
     QString ChooseSavedLog();
-    // Puts the waiting lines on top of the text, in one step.
-    void InsertWaitingLines();
-    // The [x] button's work on lines that have not reached the text yet.
-    void StripWaitingLines();
+    // Unlocking moves the lines into a new editor in one piece; locking moves the editor's
+    // text back into the stack and deletes the editor.
+    void MakeWritable();
+    void MakeReadOnly();
+    // The [x] button's work on the stored lines and on the editor's text.
+    void StripStoredLines();
+    void StripEditorText();
     void SetLogLines(const std::vector<AnsiString>& lines);
     void ShowProblem(const QString& title, const QString& text);
     void ReportFrameOnce();
 
-    // The lines above the text: before the controls exist the whole log, later the
-    // calculations made while the window was hidden.
-    TLineStack waiting_;
+    // The log, top first; empty while the editor holds the text.
+    TLineStack lines_;
     bool frameReported_ = false;
 };

@@ -1,5 +1,6 @@
 // The log window's files: opening a saved log, refusing what is no log, the lists folder.
 #include "LogWindowFixture.h"
+#include "base/qt/QtBase.h"
 #include "controls/ZULButton.h"
 
 #include <QDesktopServices>
@@ -31,18 +32,29 @@ public slots:
 } // namespace
 
 TEST_F(LogWindowTest, OpeningASavedLogReplacesTheTextAndNamesTheFile) {
-    log.InsertLogLine("1 = 1");
     const QString path = WriteSaved("2024-03-15__14-05-09.txt", kSaved);
-    EXPECT_TRUE(log.OpenSavedLog(path));
-    EXPECT_EQ(log.LogLines(), kSavedLines);
-    EXPECT_EQ(log.windowTitle(), QDir::toNativeSeparators(path));
+    for (const bool unlocked : {false, true}) {
+        SCOPED_TRACE(unlocked ? "unlocked" : "read-only");
+        if (unlocked) {
+            Unlock();
+        }
+        log.InsertLogLine("1 = 1");
+        EXPECT_TRUE(log.OpenSavedLog(path));
+        EXPECT_EQ(log.LogLines(), kSavedLines);
+        EXPECT_EQ(log.windowTitle(), QDir::toNativeSeparators(path));
 
-    // Calculations made afterwards go above the opened lines.
-    log.InsertLogLine("3 = 3");
-    Lines expected = kSavedLines;
-    expected.insert(expected.begin(), "3 = 3");
-    EXPECT_EQ(log.LogLines(), expected);
-    EXPECT_EQ(log.windowTitle(), "noch nicht gespeichert!");
+        // Calculations made afterwards go above the opened lines.
+        log.InsertLogLine("3 = 3");
+        Lines expected = kSavedLines;
+        expected.insert(expected.begin(), "3 = 3");
+        EXPECT_EQ(log.LogLines(), expected);
+        EXPECT_EQ(log.windowTitle(), "noch nicht gespeichert!");
+        if (unlocked) {
+            EXPECT_EQ(Ui(log).Editor->toPlainText(), ToQString(Joined(expected)));
+        } else {
+            EXPECT_EQ(ViewText(), ToQString(Joined(expected)));
+        }
+    }
 }
 
 TEST_F(LogWindowTest, TheDialogStartsInTheListsFolderAndAddsTxt) {

@@ -7,14 +7,13 @@
 #include "controls/ZULLines.h"
 
 #include <QFontInfo>
-#include <QPlainTextEdit>
 #include <QTest>
 
 TEST_F(LogWindowTest, StartsReadOnlyInAMonospacedFontWithItsPictures) {
     EXPECT_TRUE(log.windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(log.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(log.windowTitle(), "noch nicht gespeichert!");
-    EXPECT_TRUE(Ui(log).Memo1->isReadOnly());
+    EXPECT_EQ(Ui(log).Editor, nullptr);
     EXPECT_TRUE(Ui(log).cb_Readonly->Checked());
     const QFontInfo font(Ui(log).Memo1->font());
     EXPECT_TRUE(font.fixedPitch()) << font.family().toStdString();

@@ -246,9 +246,11 @@ TEST_F(MainWindow, CloseWritesTheSessionLogNewestFirst) {
 TEST_F(MainWindow, ALogEmptiedByTheUserWritesNoSessionLog) {
     Calculate(QStringLiteral("1+1"));
     log->show();
-    QTest::mouseClick(TPrivateMembers<TForm_PListeControls>::Of(*log).cb_Readonly, Qt::LeftButton);
-    TPrivateMembers<TForm_PListeControls>::Of(*log).Memo1->selectAll();
-    QTest::keyClick(TPrivateMembers<TForm_PListeControls>::Of(*log).Memo1, Qt::Key_Delete);
+    TForm_PListeControls& logUi = TPrivateMembers<TForm_PListeControls>::Of(*log);
+    QTest::mouseClick(logUi.cb_Readonly, Qt::LeftButton);
+    ASSERT_NE(logUi.Editor, nullptr);
+    logUi.Editor->selectAll();
+    QTest::keyClick(logUi.Editor, Qt::Key_Delete);
     form->close();
     EXPECT_TRUE(QDir(dataHome.path() + QStringLiteral("/ZephCalc/Letzte Listen"))
                     .entryList(QDir::Files | QDir::Hidden)
