@@ -23,6 +23,18 @@ TEST_F(LogWindowTest, StartsReadOnlyInAMonospacedFontWithItsPictures) {
     }
 }
 
+TEST_F(LogWindowTest, AHiddenWindowIsBuiltOnlyWhenItIsFirstShown) {
+    // Qt asks each new window to polish itself once the event loop runs: the start of every
+    // run, most of which never open the log.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TPrivateMembers<TForm_PListeControls>::Of(log).Memo1, nullptr);
+    log.InsertLogLine("1+1 = 2");
+    log.show();
+    ASSERT_NE(TPrivateMembers<TForm_PListeControls>::Of(log).Memo1, nullptr);
+    EXPECT_EQ(log.LogLines(), (std::vector<AnsiString>{"1+1 = 2", ""}));
+}
+
 // Under the pointer a tool button fills its face with light grey up to its edges: the ring
 // just inside them is that grey, with no white inner frame.
 TEST_F(LogWindowTest, AToolButtonUnderThePointerHasNoInnerFrame) {
