@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kRuns = 50;
+constexpr int kRuns = 200;
 
 double Milliseconds(QElapsedTimer& timer) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -48,60 +48,105 @@ void PaintChanges() {
 // A bare line edit whose Enter puts on the clipboard either its own text, or the least a
 // calculator in a line edit does: a result written into the line, selected, and copied. The
 // result is the text the calculator shows for the same Enter, so that both lay out as much.
-TTimes MeasureBareLineEdit(bool showsResult) {
-    QLineEdit edit;
-    QObject::connect(&edit, &QLineEdit::returnPressed, [&edit, showsResult] {
-        if (showsResult) {
-            edit.setText(QStringLiteral("14,00000000000000"));
-            edit.selectAll();
-        }
-        QGuiApplication::clipboard()->setText(edit.text());
-    });
-    edit.show();
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        edit.setText(QStringLiteral("2+3*4 = %1").arg(run));
-        PaintChanges();
-        QElapsedTimer timer;
-        timer.start();
-        QTest::keyClick(&edit, Qt::Key_Return);
-        PaintChanges();
-        times.push_back(Milliseconds(timer));
+class TBareLineEdit {
+public:
+    explicit TBareLineEdit(bool showsResult) {
+        QObject::connect(&edit_, &QLineEdit::returnPressed, [this, showsResult] {
+            if (showsResult) {
+                edit_.setText(QStringLiteral("14,00000000000000"));
+                edit_.selectAll();
+            }
+            QGuiApplication::clipboard()->setText(edit_.text());
+        });
+        edit_.show();
     }
-    return Median(times);
-}
 
-TTimes Measure(int calculations, TRecoveryJournal* journal, bool logOpen) {
-    TForm_PListe log;
-    TForm_rechner form(log);
-    TForm_rechnerControls& ui = TPrivateMembers<TForm_rechnerControls>::Of(form);
-    form.SetRecoveryJournal(journal);
-    form.show();
-    for (int i = 0; i < calculations; ++i) {
-        log.InsertLogLine("1+1 = 2 [Genauigkeit: 14 Stellen]");
-    }
-    if (logOpen) {
-        log.show();
-    }
-    FillHistory(*ui.Edit1, calculations);
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        QGuiApplication::clipboard()->clear();
-        ui.Edit1->setEditText(QStringLiteral("2+3*4"));
+    double Enter(int run) {
+        edit_.setText(QStringLiteral("2+3*4 = %1").arg(run));
         PaintChanges();
         QElapsedTimer timer;
         timer.start();
-        QTest::keyClick(ui.Edit1, Qt::Key_Return);
+        QTest::keyClick(&edit_, Qt::Key_Return);
         PaintChanges();
-        times.push_back(Milliseconds(timer));
+        return Milliseconds(timer);
     }
+
+private:
+    QLineEdit edit_;
+};
+
+// The calculator with `calculations` in its history and its log, the log window closed or
+// open, every log line also going to `journal` unless it is null.
+class TCalculator {
+public:
+    TCalculator(int calculations, TRecoveryJournal* journal, bool logOpen)
+        : form_(log_), ui_(TPrivateMembers<TForm_rechnerControls>::Of(form_)),
+          calculations_(calculations) {
+        form_.SetRecoveryJournal(journal);
+        form_.show();
+        for (int i = 0; i < calculations; ++i) {
+            log_.InsertLogLine("1+1 = 2 [Genauigkeit: 14 Stellen]");
+        }
+        if (logOpen) {
+            log_.show();
+        }
+        FillHistory(*ui_.Edit1, calculations);
+    }
+
+    double Enter() {
+        QGuiApplication::clipboard()->clear();
+        ui_.Edit1->setEditText(QStringLiteral("2+3*4"));
+        PaintChanges();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(ui_.Edit1, Qt::Key_Return);
+        PaintChanges();
+        return Milliseconds(timer);
+    }
+
     // A figure for an Enter that calculated nothing, or left the clipboard alone, would be
     // worthless.
-    if (ui.Edit1->count() != 2 * (calculations + kRuns) ||
-        !QGuiApplication::clipboard()->text().contains(QStringLiteral("14"))) {
-        std::fprintf(stderr, "Enter did not add its calculations to the history and the "
-                             "clipboard\n");
-        std::exit(1);
+    void CheckCalculated(int enters) {
+        if (ui_.Edit1->count() != 2 * (calculations_ + enters) ||
+            !QGuiApplication::clipboard()->text().contains(QStringLiteral("14"))) {
+            std::fprintf(stderr, "Enter did not add its calculations to the history and the "
+                                 "clipboard\n");
+            std::exit(1);
+        }
+    }
+
+private:
+    TForm_PListe log_;
+    TForm_rechner form_;
+    TForm_rechnerControls& ui_;
+    int calculations_;
+};
+
+struct TCaseTimes {
+    TTimes Calculator;
+    TTimes LineEdit;
+};
+
+// The calculator's Enter and the line edit's showing a result, in turn, so that a change of
+// load on the shared cores during the measurement hits both alike.
+TCaseTimes MeasureInTurn(int calculations, TRecoveryJournal* journal, bool logOpen) {
+    TBareLineEdit lineEdit(true);
+    TCalculator calculator(calculations, journal, logOpen);
+    std::vector<double> calculatorTimes;
+    std::vector<double> lineEditTimes;
+    for (int run = 0; run < kRuns; ++run) {
+        lineEditTimes.push_back(lineEdit.Enter(run));
+        calculatorTimes.push_back(calculator.Enter());
+    }
+    calculator.CheckCalculated(kRuns);
+    return {Median(calculatorTimes), Median(lineEditTimes)};
+}
+
+TTimes MeasureBareLineEdit(bool showsResult) {
+    TBareLineEdit edit(showsResult);
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        times.push_back(edit.Enter(run));
     }
     return Median(times);
 }
@@ -121,20 +166,22 @@ int main(int argc, char* argv[]) {
                 lineEdit.Median, lineEdit.Slowest);
     for (const int calculations : {0, 10, 10000, 100000}) {
         for (const bool logOpen : {false, true}) {
-            const TTimes bare = Measure(calculations, nullptr, logOpen);
+            const TCaseTimes bare = MeasureInTurn(calculations, nullptr, logOpen);
             TRecoveryJournal journal(folder, LocalNow());
-            const TTimes journalled = Measure(calculations, &journal, logOpen);
+            const TCaseTimes journalled = MeasureInTurn(calculations, &journal, logOpen);
             if (!journal.Flush()) {
                 std::fprintf(stderr, "the journal could not be written\n");
                 return 1;
             }
             std::printf("%7d calculations in the history, log window %s: median %.3f ms, "
                         "slowest %.3f ms, ratio %.2f to the bare line edit showing a result "
-                        "(without the "
-                        "journal: median %.3f ms, slowest %.3f ms)\n",
-                        calculations, logOpen ? "open" : "closed", journalled.Median,
-                        journalled.Slowest, journalled.Median / lineEdit.Median, bare.Median,
-                        bare.Slowest);
+                        "in turn with it (median %.3f ms); without the journal: median %.3f "
+                        "ms, slowest %.3f ms, ratio %.2f\n",
+                        calculations, logOpen ? "open" : "closed", journalled.Calculator.Median,
+                        journalled.Calculator.Slowest,
+                        journalled.Calculator.Median / journalled.LineEdit.Median,
+                        journalled.LineEdit.Median, bare.Calculator.Median, bare.Calculator.Slowest,
+                        bare.Calculator.Median / bare.LineEdit.Median);
         }
     }
     return 0;

@@ -64,10 +64,14 @@ def key_latency(build):
     text = run_offscreen(build / "bin" / "bench_key_latency")
     showing = figure(r"bare line edit showing and copying a result: median ([\d.]+) ms", text)
     copying = figure(r"bare line edit copying its text: median ([\d.]+) ms", text)
-    return showing, copying, {
-        (n, log): figure(rf"(?m)^\s*{n} calculations in the history, log window "
-                         rf"{log}: median ([\d.]+) ms", text)
-        for n in (10, 10000, 100000) for log in ("closed", "open")}
+    rows = {}
+    for n in (10, 10000, 100000):
+        for log in ("closed", "open"):
+            row = rf"(?m)^\s*{n} calculations in the history, log window {log}: "
+            rows[(n, log)] = (figure(row + r"median ([\d.]+) ms", text),
+                              figure(row + r".*?ratio ([\d.]+) to the bare line edit", text),
+                              figure(row + r".*?in turn with it \(median ([\d.]+) ms\)", text))
+    return showing, copying, rows
 
 
 # Calculators in Debian a user might pick instead, by the command that starts them.
@@ -201,13 +205,12 @@ def main():
          "none set", "—"),
     ]
     rows += big_file_rows(history, logs)
-    for (n, log), ms in latency.items():
-        ratio = ms / line_edit_ms
+    for (n, log), (ms, ratio, alongside_ms) in latency.items():
         rows.append((f"Enter to result on the clipboard, {n:,} calculations, log window "
                      f"{log}".replace(",", " "),
-                     f"{ms:.3f} ms against {line_edit_ms:.3f} ms (bare line edit showing the "
-                     f"result): ratio {ratio:.2f}; against {copying_ms:.3f} ms (copying its "
-                     f"text): {ms / copying_ms:.1f}",
+                     f"{ms:.3f} ms against {alongside_ms:.3f} ms (bare line edit showing the "
+                     f"result, in turn): ratio {ratio:.2f}; against {copying_ms:.3f} ms (a "
+                     f"line edit copying its text): {ms / copying_ms:.1f}",
                      "ratio ≤ 1.5", verdict(ratio <= 1.5)))
     rows += [(f"Memory per calculation above the empty state, log window {log}",
               f"{per_calculation[log]:.0f} bytes", f"≤ {limit} bytes",
@@ -249,10 +252,11 @@ Written by `python3 bench/report.py` (build: `cmake -S . -B build -G Ninja
 - **Enter to result** (`bench_key_latency`, offscreen): the history holds the given number of
   calculations (two lines each), the log window closed or open; Enter's press and release go
   to the input line, then the windows paint what changed, as the event loop does next; the
-  result is on the clipboard and the journal has the line. Against a bare Qt line edit in the
-  same run whose Enter writes the same result text into the line, selects it and copies it
-  (the least a calculator in a line edit does for Enter: the target's yardstick), and, for
-  comparison, one whose Enter only copies its text. Median of 50.
+  result is on the clipboard and the journal has the line. Against a bare Qt line edit whose
+  Enter writes the same result text into the line, selects it and copies it (the least a
+  calculator in a line edit does for Enter: the target's yardstick), pressed in turn with the
+  calculator's Enter in the same process; and, for comparison, one whose Enter only copies
+  its text. Medians of 200.
 - **Close, long-run memory and the log window** (`bench_close`, offscreen, one process per
   case): VmRSS growth per calculation over 100 000 calculations made through the window,
   above the state after the window was shown, the log window closed or open; the showing

@@ -205,10 +205,14 @@ void TSpezialSpin::FormatStep() {
     fracPart_ = value_ - whole;
     // Every reading of the value comes here; an unchanged text is left alone rather than laid
     // out again, and the caret of a user typing stays where it is.
-    const QString text =
-        SpezialSpinFormat(value_, nachkommaStellen_, tausenderZeichen_, plusZeichen_);
-    if (editor_->text() != text) {
-        editor_->setText(text);
+    if (!formatted_ || formatted_->value != value_ || formatted_->decimals != nachkommaStellen_ ||
+        formatted_->thousands != tausenderZeichen_ || formatted_->plus != plusZeichen_) {
+        formatted_ = TFormatted{
+            value_, nachkommaStellen_, tausenderZeichen_, plusZeichen_,
+            SpezialSpinFormat(value_, nachkommaStellen_, tausenderZeichen_, plusZeichen_)};
+    }
+    if (editor_->text() != formatted_->text) {
+        editor_->setText(formatted_->text);
     }
     if (value_ != reportedValue_) {
         reportedValue_ = value_;

@@ -167,6 +167,16 @@ private:
     TColor fontColor_ = clBtnText;
     int tag_ = 0;
 
+    // The last formatted text and what it was made of: every reading of the value formats
+    // it, and a calculation reads it more than once.
+    struct TFormatted {
+        double value;
+        int decimals;
+        bool thousands;
+        bool plus;
+        QString text;
+    };
+    std::optional<TFormatted> formatted_;
     QString lastApplied_;
     double reportedValue_ = 0.0; // the value a reader was last told of
     bool mouseHeld_ = false;

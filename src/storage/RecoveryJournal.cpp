@@ -8,6 +8,8 @@
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,6 +101,11 @@ TRecoveryJournal::TRecoveryJournal(const std::string& folder, const TLocalDateTi
         throw EStorageError(path_, SystemReason(error));
     }
     writer_ = std::thread([this] { Run(); });
+    // The writer is background work woken at every calculation. As a batch thread it still
+    // gets its fair share of the processor, but its wake-up never interrupts the window's
+    // thread on a busy core in the middle of showing the result.
+    const sched_param batch{};
+    pthread_setschedparam(writer_.native_handle(), SCHED_BATCH, &batch);
 }
 
 TRecoveryJournal::~TRecoveryJournal() {

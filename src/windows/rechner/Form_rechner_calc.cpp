@@ -11,6 +11,7 @@
 #include "windows/common/LogWindow.h"
 #include "windows/rechner/FixedValuePanel.h"
 #include "windows/rechner/Form_rechner.h"
+#include "windows/rechner/HistoryModel.h"
 #include "windows/rechner/PercentPanel.h"
 
 #include <QClipboard>
@@ -110,9 +111,7 @@ void TForm_rechner::ApplyOutcome(const HandleResultOutcome& outcome) {
         panel_Prozente->ShowAfterError();
         return;
     }
-    // The pair goes in as one insertion: the list and its views rearrange once.
-    Edit1->insertItems(
-        0, {ToQString(outcome.HistoryExpression), ToQString(outcome.HistoryResultLine)});
+    history_->PutOnTop({outcome.HistoryExpression, outcome.HistoryResultLine});
     // The list's first item must not become the line's text.
     if (Edit1->currentIndex() != -1) {
         Edit1->setCurrentIndex(-1);

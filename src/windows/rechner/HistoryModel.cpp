@@ -45,6 +45,17 @@ bool THistoryModel::insertRows(int row, int count, const QModelIndex& parent) {
     return true;
 }
 
+void THistoryModel::PutOnTop(std::initializer_list<std::string_view> lines) {
+    if (lines.size() == 0) {
+        return;
+    }
+    beginInsertRows(QModelIndex(), 0, static_cast<int>(lines.size()) - 1);
+    for (auto line = std::rbegin(lines); line != std::rend(lines); ++line) {
+        items_.PushTop(*line);
+    }
+    endInsertRows();
+}
+
 bool THistoryModel::removeRows(int row, int count, const QModelIndex& parent) {
     if (parent.isValid() || count < 1 || row < 0 || row + count > rowCount()) {
         return false;

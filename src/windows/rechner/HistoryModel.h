@@ -6,6 +6,8 @@
 #include "storage/LineStack.h"
 
 #include <QAbstractListModel>
+#include <initializer_list>
+#include <string_view>
 
 class THistoryModel : public QAbstractListModel {
 public:
@@ -17,6 +19,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+
+    // Puts the lines on top, the first of them topmost, as one insertion: a calculation's pair
+    // reaches the list and its views in one step.
+    void PutOnTop(std::initializer_list<std::string_view> lines);
 
     // All items, top first, for saving them without going through the rows one by one.
     const TLineStack& Items() const { return items_; }
