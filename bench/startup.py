@@ -24,6 +24,7 @@ from zcdesk import Desktop, wait_until  # noqa: E402
 RUNS = 15
 
 
+SHOW_TIMEOUT = 30  # seconds a program may take to show its window
 SETTLE = 0.5  # seconds between the window being shown and reading the resident memory
 
 
@@ -39,9 +40,10 @@ def memory_kib(pid):
     return fields
 
 
-def shown_window(desk, pid):
+def shown_window(desk, pid, program_name=None):
     """Whether a window of the process is mapped. xdotool's --pid also lets windows without a
-    _NET_WM_PID through (the window manager's own), so each is checked."""
+    _NET_WM_PID through (the window manager's own), so each is checked. Programs of the old X
+    toolkit set no _NET_WM_PID; with `program_name` their window is known by its class."""
     found = subprocess.run(
         ["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", ""],
         env=desk.env, capture_output=True, text=True)
@@ -50,6 +52,11 @@ def shown_window(desk, pid):
                                capture_output=True, text=True)
         if owner.stdout.strip().endswith(f"= {pid}"):
             return True
+    if program_name is not None:
+        by_class = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--classname", f"^{program_name}$"],
+            env=desk.env, capture_output=True, text=True)
+        return bool(by_class.stdout.split())
     return False
 
 
@@ -62,12 +69,14 @@ def first_window(binary, prepare=None):
         start = time.monotonic()
         program = desk.start_program(binary=binary)
         while True:
-            if shown_window(desk, program.pid):
+            if shown_window(desk, program.pid, Path(binary).name):
                 shown = time.monotonic() - start
                 time.sleep(SETTLE)
                 return shown, memory_kib(program.pid)
             if not program.running():
                 raise RuntimeError(f"{binary} ended before showing a window")
+            if time.monotonic() - start > SHOW_TIMEOUT:
+                raise RuntimeError(f"{binary} showed no window within {SHOW_TIMEOUT} s")
             time.sleep(0.002)
 
 
