@@ -80,6 +80,25 @@ def first_window(binary, prepare=None):
             time.sleep(0.002)
 
 
+def resident_by_mapping(binary):
+    """KiB resident per mapped file (by its name) or anonymous area ([heap], [anon], ...) of
+    the program, read from /proc/PID/smaps when its window has been shown for a moment."""
+    with Desktop() as desk:
+        program = desk.start_program(binary=binary)
+        wait_until(lambda: shown_window(desk, program.pid), what="the window")
+        time.sleep(SETTLE)
+        resident = {}
+        name = None
+        for line in Path(f"/proc/{program.pid}/smaps").read_text().splitlines():
+            fields = line.split()
+            if fields and "-" in fields[0] and not fields[0].endswith(":"):
+                name = Path(fields[5]).name if len(fields) > 5 and fields[5].startswith("/") \
+                    else (fields[5] if len(fields) > 5 else "[anon]")
+            elif fields and fields[0] == "Rss:":
+                resident[name] = resident.get(name, 0) + int(fields[1])
+        return resident
+
+
 def second_start(binary):
     """Median seconds of RUNS starts that hand over to a running first copy and end."""
     with Desktop() as desk:
