@@ -20,6 +20,12 @@ TZULPicture::TZULPicture(QImage image, QImage doubled) : image_(std::move(image)
     }
 }
 
+TZULPicture::TZULPicture(QImage image, std::function<QImage()> makeDoubled)
+    : image_(std::move(image)) {
+    doubled_ = std::make_shared<TDoubled>();
+    doubled_->Make = std::move(makeDoubled);
+}
+
 const QImage& TZULPicture::TDoubled::Get() {
     if (!Made) {
         Image = Make();

@@ -19,6 +19,9 @@ public:
     TZULPicture(QImage image); // NOLINT(google-explicit-constructor)
     // `doubled` is twice the design size; it is marked with a device pixel ratio of 2.
     TZULPicture(QImage image, QImage doubled);
+    // The doubled version comes from `makeDoubled`, called when it is first asked for: a
+    // picture drawn in code at twice the size costs four times the memory, on every screen.
+    TZULPicture(QImage image, std::function<QImage()> makeDoubled);
 
     // Loads `path` and, when it exists, the file of the same name with "@2x" before the
     // extension as the doubled version. That one is read when first asked for: most screens

@@ -73,9 +73,9 @@ QImage GripStrip(int scale) {
 }
 
 TZULPicture BackgroundBandPicture() {
-    return {BackgroundBand(1), BackgroundBand(2)};
+    return {BackgroundBand(1), [] { return BackgroundBand(2); }};
 }
 
 TZULPicture GripStripPicture() {
-    return {GripStrip(1), GripStrip(2)};
+    return {GripStrip(1), [] { return GripStrip(2); }};
 }
