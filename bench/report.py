@@ -188,6 +188,7 @@ GAINS = """What each change gained, measured when it was made, against the state
 | Pictures read as PNG by name, window icon at the sizes a window manager asks for | image plugins loaded at start | gif, ico, jpeg and libjpeg | none (their metadata is still read once) |
 | Program fonts found through the font cache | start | Wine fonts parsed at every start | about 0.7 ms less |
 | Log window built when first shown (and no longer by the polish request Qt posts to every new window) | resident memory after start | 33.4 MiB | 32.7 MiB |
+| Background band and grip at twice the size drawn when a screen first needs them | pictures alive after start; resident memory after start | 597 KiB in 474 images; 32.6 MiB | 265 KiB in 470 images; 32.3 MiB |
 | Print support in a module loaded at the first print | shared libraries; relocations | 50; 11 918 | 49; 11 010 |
 | History and log as single-byte lines end to end (`TLineStack`), growing in place with realloc, four-byte line ends | memory per calculation, log window closed | about 390 bytes (270 with the history already as lines) | 145 bytes |
 | Log window as a light read-only view over the same lines, an editor only while unlocked | memory per calculation, log window open; showing 100 000 lines; close with it open | 3 977 bytes; 374 ms; 99 ms | 145 bytes; 2 ms; 36 ms |
