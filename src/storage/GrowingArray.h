@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -44,7 +45,8 @@ public:
     // Replaces the `removed` values from `position` on with `count` values from `values`.
     // `values` may lie in the array itself.
     void Splice(std::size_t position, std::size_t removed, const T* values, std::size_t count) {
-        if (count > 0 && values >= data_ && values < data_ + size_) {
+        const std::less<const T*> before;
+        if (count > 0 && !before(values, data_) && before(values, data_ + size_)) {
             const TGrowingArray copy(values, count);
             Splice(position, removed, copy.data_, count);
             return;

@@ -19,6 +19,10 @@ public:
 
     // The line at `index`, 0 being the top. Valid until the stack changes.
     std::string_view Line(std::size_t index) const;
+    // The characters of the lines above `index` (0 to Count()) together, without separators.
+    std::size_t CharactersAbove(std::size_t index) const {
+        return index == 0 ? 0 : text_.Size() - Start(Slot(index - 1));
+    }
 
     // Puts a line on top; cheap at any size.
     void PushTop(std::string_view line);

@@ -70,6 +70,18 @@ TEST(LineStack, ChangesAnywhereKeepTheOtherLines) {
     }
 }
 
+TEST(LineStack, CountsTheCharactersAboveALine) {
+    TLineStack stack = ThreeLines();
+    EXPECT_EQ(stack.CharactersAbove(0), 0u);
+    EXPECT_EQ(stack.CharactersAbove(1), 3u);
+    EXPECT_EQ(stack.CharactersAbove(2), 3u);
+    EXPECT_EQ(stack.CharactersAbove(3), 9u);
+    stack.Replace(1, "middle");
+    stack.PushTop("new");
+    EXPECT_EQ(stack.CharactersAbove(2), 6u);
+    EXPECT_EQ(stack.CharactersAbove(4), 18u);
+}
+
 TEST(LineStack, ACopyGoesItsOwnWay) {
     TLineStack original = ThreeLines();
     TLineStack copy = original;

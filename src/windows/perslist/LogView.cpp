@@ -118,16 +118,9 @@ void TLogView::Copy() const {
 }
 
 qsizetype TLogView::Offset(TLogPosition position) const {
-    if (position.Line == 0) {
-        return position.Column;
-    }
-    // The stack keeps its lines end to end, the top line last: the characters above a line
-    // reach from the start of the line just above it to the end of the top line.
-    const std::string_view top = lines_.Line(0);
-    const std::string_view above = lines_.Line(position.Line - 1);
-    const auto characters = (top.data() + top.size()) - above.data();
-    return static_cast<qsizetype>(characters) + static_cast<qsizetype>(position.Line) +
-           position.Column;
+    // Every line above ends with its break.
+    return static_cast<qsizetype>(lines_.CharactersAbove(position.Line)) +
+           static_cast<qsizetype>(position.Line) + position.Column;
 }
 
 qsizetype TLogView::CharacterCount() const {
