@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -44,8 +45,12 @@ TSpezialSpin::~TSpezialSpin() {
 }
 
 void TSpezialSpin::SetNachkommaStellen(int value) {
-    nachkommaStellen_ = std::clamp(value, 0, 8);
-    step_ = std::pow(10.0, -nachkommaStellen_);
+    // The steps as literals: the same doubles as 10 to the minus n, without pulling the
+    // power function's code and tables into memory at the start.
+    static constexpr std::array<double, 9> kSteps = {1.0,  0.1,  0.01, 1e-3, 1e-4,
+                                                     1e-5, 1e-6, 1e-7, 1e-8};
+    nachkommaStellen_ = std::clamp(value, 0, static_cast<int>(kSteps.size()) - 1);
+    step_ = kSteps[static_cast<std::size_t>(nachkommaStellen_)];
     FormatStep();
 }
 

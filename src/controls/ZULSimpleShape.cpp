@@ -18,8 +18,15 @@ TColor& SharedColorStore() {
 
 } // namespace
 
-TZULSimpleShape::TZULSimpleShape(QWidget* parent) : QWidget(parent), menu_(new QMenu(this)) {
+TZULSimpleShape::TZULSimpleShape(QWidget* parent) : QWidget(parent) {
     resize(32, 32);
+}
+
+QMenu* TZULSimpleShape::PopupMenu() {
+    if (menu_ != nullptr) {
+        return menu_;
+    }
+    menu_ = new QMenu(this);
     QAction* copy = menu_->addAction(QStringLiteral("Farbe kopieren"));
     QAction* paste = menu_->addAction(QStringLiteral("Farbe einf\u00FCgen"));
     QObject::connect(copy, &QAction::triggered, this, [this, copy] {
@@ -34,6 +41,7 @@ TZULSimpleShape::TZULSimpleShape(QWidget* parent) : QWidget(parent), menu_(new Q
             ONPopUpClick_Paste(paste);
         }
     });
+    return menu_;
 }
 
 void TZULSimpleShape::SetBackgroundColor(TColor value) {
@@ -74,6 +82,6 @@ void TZULSimpleShape::paintEvent(QPaintEvent*) {
 void TZULSimpleShape::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::RightButton) {
-        menu_->popup(event->globalPosition().toPoint());
+        PopupMenu()->popup(event->globalPosition().toPoint());
     }
 }

@@ -28,7 +28,8 @@ public:
     void SetBorders(TSS_Borders value);
 
     // The menu with "Farbe kopieren" and "Farbe einfügen", opened by a right-button release.
-    QMenu* PopupMenu() const { return menu_; }
+    // It is made when first needed: most shapes are never right-clicked.
+    QMenu* PopupMenu();
 
     // Raised after the menu item; the sender is the item.
     NotifyEvent ONPopUpClick_Copy;
@@ -42,5 +43,5 @@ private:
     TColor backgroundColor_ = clWindow;
     TColor borderColor_ = clBtnFace;
     TSS_Borders borders_;
-    QMenu* menu_;
+    QMenu* menu_ = nullptr;
 };

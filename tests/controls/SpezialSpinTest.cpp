@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <climits>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -230,10 +231,17 @@ TEST(SpezialSpinValue, ClampingAndSettings) {
     spin.SetValueReal(0);
     EXPECT_EQ(spin.ValueText(), QString::fromUtf16(u"\u00B10,00"));
 
+    // The step is ten to the minus number of places, exactly as the power function gives it.
+    for (int places = 0; places <= 8; ++places) {
+        spin.SetNachkommaStellen(places);
+        EXPECT_EQ(spin.StepSize(), std::pow(10.0, -places)) << places;
+    }
     spin.SetNachkommaStellen(12);
     EXPECT_EQ(spin.NachkommaStellen(), 8);
+    EXPECT_EQ(spin.StepSize(), 1e-8);
     spin.SetNachkommaStellen(-1);
     EXPECT_EQ(spin.NachkommaStellen(), 0);
+    EXPECT_EQ(spin.StepSize(), 1.0);
     spin.SetChangeDelay(0);
     EXPECT_EQ(spin.ChangeDelay(), 400);
     spin.SetBorderWidth(5);

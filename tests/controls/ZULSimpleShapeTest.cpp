@@ -46,14 +46,19 @@ TEST(SimpleShape, FillAndBorders) {
 
 TEST(SimpleShape, RightReleaseOpensTheMenu) {
     TZULSimpleShape shape;
+    // The menu is made at the first right click, not with every shape.
+    EXPECT_EQ(shape.findChild<QMenu*>(), nullptr);
+    QTest::mouseClick(&shape, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(shape.findChild<QMenu*>(), nullptr);
+    QTest::mouseClick(&shape, Qt::RightButton, {}, QPoint(5, 5));
+    auto* menu = shape.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu, shape.PopupMenu());
+    EXPECT_TRUE(menu->isVisible());
     ASSERT_NE(Item(shape, kCopy), nullptr);
     ASSERT_NE(Item(shape, kPaste), nullptr);
-    EXPECT_EQ(shape.PopupMenu()->actions().indexOf(Item(shape, kCopy)), 0);
-    QTest::mouseClick(&shape, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_FALSE(shape.PopupMenu()->isVisible());
-    QTest::mouseClick(&shape, Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(shape.PopupMenu()->isVisible());
-    shape.PopupMenu()->close();
+    EXPECT_EQ(menu->actions().indexOf(Item(shape, kCopy)), 0);
+    menu->close();
 }
 
 // The store is shared by the whole program; this test is the only one that writes it.
