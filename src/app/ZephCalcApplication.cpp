@@ -1,11 +1,10 @@
 #include "ZephCalcApplication.h"
 
 #include "base/ProgramVersion.h"
+#include "base/qt/QtGermanTexts.h"
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QLibraryInfo>
-#include <QLocale>
 
 // Tahoma and Marlett come with the Wine fonts, in a folder the font configuration does not
 // scan. Without them the windows are drawn with the nearest font the system has. The bold
@@ -24,17 +23,10 @@ void TZephCalcApplication::LoadFonts() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"));
 }
 
-bool LoadQtGermanTexts(QTranslator& translator) {
-    return translator.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-}
-
 TZephCalcApplication::TZephCalcApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QString::fromLatin1(kProgramVersion));
     LoadFonts();
-    // The whole interface speaks German, whatever the system's language: so do the buttons of
-    // Qt's own file, print, colour and input dialogs. Without the translation they stay English.
-    if (LoadQtGermanTexts(qtTexts_)) {
-        installTranslator(&qtTexts_);
-    }
+    // The whole interface speaks German, whatever the system's language: so do Qt's own
+    // dialogs and context menus, once they are needed.
+    QtGermanTexts::LoadWhenNeeded();
 }

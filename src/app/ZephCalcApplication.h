@@ -1,13 +1,8 @@
 #pragma once
-// The application object: loads the fonts the windows are drawn with and the German texts of
-// Qt's own dialogs.
+// The application object: loads the fonts the windows are drawn with and has Qt's own texts
+// speak German when they are first needed.
 
 #include <QApplication>
-#include <QTranslator>
-
-// Loads the German texts of Qt's own dialogs into the translator; false when the system has
-// no such translation.
-bool LoadQtGermanTexts(QTranslator& translator);
 
 class TZephCalcApplication : public QApplication {
     Q_OBJECT
@@ -17,7 +12,4 @@ public:
 
     // Adds the fonts of the windows that the system's font configuration does not know.
     static void LoadFonts();
-
-private:
-    QTranslator qtTexts_;
 };

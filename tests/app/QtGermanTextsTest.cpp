@@ -1,17 +1,58 @@
-#include "app/ZephCalcApplication.h"
+#include "base/qt/QtGermanTexts.h"
 
+#include <QAccessible>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace {
+
+QString CancelText() {
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    return buttons.button(QDialogButtonBox::Cancel)->text();
+}
+
+const QString kGermanCancel = QStringLiteral("Abbrechen");
+
+} // namespace
+
 // Qt's own dialogs (file, print, colour, input) speak German like the rest of the program.
 TEST(QtGermanTexts, DialogButtonsReadGerman) {
-    QTranslator translator;
-    ASSERT_TRUE(LoadQtGermanTexts(translator));
-    QCoreApplication::installTranslator(&translator);
+    ASSERT_TRUE(QtGermanTexts::Load());
     QDialogButtonBox buttons(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
-    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), kGermanCancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Open)->text(), QStringLiteral("Öffnen"));
-    QCoreApplication::removeTranslator(&translator);
+    EXPECT_TRUE(QtGermanTexts::Load());
+}
+
+// Nothing is loaded at the start; the first context menu is already made in German.
+TEST(QtGermanTexts, TheFirstContextMenuLoadsThem) {
+    QtGermanTexts::LoadWhenNeeded();
+    EXPECT_NE(CancelText(), kGermanCancel);
+    QLineEdit line(QStringLiteral("12,5"));
+    line.show();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), line.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&line, &event);
+    auto* menu = line.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->actions().isEmpty());
+    EXPECT_EQ(menu->actions().first()->text().section(QLatin1Char('\t'), 0, 0),
+              QStringLiteral("&Rückgängig"));
+    menu->close();
+    EXPECT_EQ(CancelText(), kGermanCancel);
+}
+
+// A screen reader reads the names of Qt's actions in German.
+TEST(QtGermanTexts, AScreenReaderLoadsThem) {
+    QtGermanTexts::LoadWhenNeeded();
+    EXPECT_NE(CancelText(), kGermanCancel);
+    QAccessible::setActive(true);
+    EXPECT_EQ(CancelText(), kGermanCancel);
+    EXPECT_EQ(QCoreApplication::translate("QAccessibleActionInterface", "Press"),
+              QStringLiteral("Drücken"));
+    QAccessible::setActive(false);
 }

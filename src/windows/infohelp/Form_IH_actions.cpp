@@ -3,6 +3,7 @@
 #include "DesktopShortcut.h"
 #include "Form_IH.h"
 #include "base/qt/QtBase.h"
+#include "base/qt/QtGermanTexts.h"
 #include "controls/ZULCheckBox.h"
 #include "core/ApplicationTitle.h"
 #include "storage/StartSwitch.h"
@@ -55,6 +56,7 @@ void TForm_IH::cb_SingleInstChange() {
 
 void TForm_IH::btn_selColClick() {
     // Starts from black rather than the current frame colour.
+    QtGermanTexts::Load();
     QColorDialog dialog(Qt::black, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
@@ -96,6 +98,7 @@ QPrinter* TForm_IH::Printer() {
 }
 
 void TForm_IH::btn_PrintClick() {
+    QtGermanTexts::Load();
     THelpPrinter* printer = HelpPrinter();
     if (printer != nullptr &&
         printer->AskAndPrint(this, Memo1->toPlainText().split(QLatin1Char('\n'))) ==
@@ -105,6 +108,7 @@ void TForm_IH::btn_PrintClick() {
 }
 
 void TForm_IH::ShowMessage(const QString& text) {
+    QtGermanTexts::Load();
     QMessageBox::warning(this, ToQString(ApplicationTitle), text);
 }
 

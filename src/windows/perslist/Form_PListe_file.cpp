@@ -1,4 +1,5 @@
 // The log window's file side: opening a saved log and showing the lists folder.
+#include "base/qt/QtGermanTexts.h"
 #include "controls/ZULButton.h"
 #include "storage/CalculationLogFile.h"
 #include "storage/StorageFiles.h"
@@ -52,6 +53,7 @@ void TForm_PListe::btn_openClick(QObject*) {
 }
 
 QString TForm_PListe::ChooseSavedLog() {
+    QtGermanTexts::Load();
     QFileDialog dialog(this, OpenTitle(), ListsFolder(), QStringLiteral("Text-Dateien (*.txt)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -99,5 +101,6 @@ void TForm_PListe::btn_explorerClick(QObject*) {
 }
 
 void TForm_PListe::ShowProblem(const QString& title, const QString& text) {
+    QtGermanTexts::Load();
     QMessageBox::warning(this, title, text);
 }

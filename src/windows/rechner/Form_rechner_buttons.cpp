@@ -1,5 +1,6 @@
 // The function buttons, pi, brackets, the memory and Clear.
 #include "base/qt/QtBase.h"
+#include "base/qt/QtGermanTexts.h"
 #include "controls/ZULButton.h"
 #include "controls/ZULSimpleComboBox.h"
 #include "core/InputEdits.h"
@@ -64,6 +65,7 @@ void TForm_rechner::PowerWithDialog() {
     {
         DisabledWhileAsking disabled(*this);
         // Without a parent, so the disabled window does not disable the question with it.
+        QtGermanTexts::Load();
         QInputDialog question(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
         question.setWindowTitle(QStringLiteral("Frage..?"));
         question.setLabelText(QStringLiteral("Exponent"));

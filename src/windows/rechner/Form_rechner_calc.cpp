@@ -1,6 +1,7 @@
 // Running a calculation and showing what the core made of its result: the input line, the
 // history pair, the log line, the clipboard or the error panel.
 #include "base/qt/QtBase.h"
+#include "base/qt/QtGermanTexts.h"
 #include "controls/SpezialSpin.h"
 #include "controls/ZULLabel.h"
 #include "controls/ZULSimpleComboBox.h"
@@ -62,6 +63,7 @@ bool TForm_rechner::RunCalculation(const std::function<void()>& calculation) {
 }
 
 void TForm_rechner::ShowErrorBox(const QString& text, bool selectable) {
+    QtGermanTexts::Load();
     QMessageBox box(QMessageBox::Critical, ToQString(ApplicationTitle), text, QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (selectable) {

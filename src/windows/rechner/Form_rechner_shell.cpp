@@ -2,6 +2,7 @@
 // the mouse, translucency while another program is active, staying on top, the log window
 // that follows it, the sibling program and the close.
 #include "base/qt/QtBase.h"
+#include "base/qt/QtGermanTexts.h"
 #include "controls/ZULButton.h"
 #include "controls/ZULSimpleComboBox.h"
 #include "core/ApplicationTitle.h"
@@ -328,6 +329,7 @@ void TForm_rechner::btn_QIXClick() {
         QProcess::startDetached(path, {position});
         return;
     }
+    QtGermanTexts::Load();
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Programm nicht gefunden..."),
                     QStringLiteral("Das Programm \"Quixwerk\" (qix.exe) wurde\nim Programmpfad "
                                    "von zephcalc nicht gefunden.\n(") +

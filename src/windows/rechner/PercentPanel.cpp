@@ -1,6 +1,7 @@
 #include "windows/rechner/PercentPanel.h"
 
 #include "base/qt/QtBase.h"
+#include "base/qt/QtGermanTexts.h"
 #include "controls/SpezialSpin.h"
 #include "controls/ZULButton.h"
 #include "controls/ZULCheckBox.h"
@@ -99,6 +100,7 @@ void TPercentPanel::SetRate(double rate) {
 }
 
 void TPercentPanel::btn_PRZTInfoClick() {
+    QtGermanTexts::Load();
     QMessageBox box(QMessageBox::Warning, ToQString(ApplicationTitle),
                     Hint("Bitte die angezeigten Prozentergebnisse mit Bedacht verwenden, \r\nda "
                          "aufgrund der anzuzeigenden Nachkommastellen eine Auf- bzw.\r\nAbrundung "
