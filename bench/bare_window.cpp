@@ -1,9 +1,13 @@
-// The yardstick for the start-up time: a bare Qt Widgets program with the calculator's fonts
-// set up, an empty line edit in a frameless, always-on-top window of the calculator's size,
-// shown as soon as the application exists.
+// The yardsticks for the start-up time and memory: a bare Qt Widgets program with the
+// calculator's fonts set up and a frameless, always-on-top window of the calculator's size,
+// shown as soon as the application exists. bench_bare_window holds an empty line edit.
+// bench_bare_controls holds the Qt controls of the strip's first row instead, without the
+// program: the editable combo box of the input line in its font, and the line edit of the
+// decimal places showing its digits in Tahoma.
 #include "app/ZephCalcApplication.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -13,8 +17,24 @@ int main(int argc, char* argv[]) {
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     window.setWindowTitle(QStringLiteral("bare window"));
     window.resize(484, 60);
+#ifdef ZC_BARE_CONTROLS
+    QComboBox input(&window);
+    input.setEditable(true);
+    input.setCompleter(nullptr);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(16);
+    input.setFont(arial);
+    input.setGeometry(14, 4, 327, 22);
+    QLineEdit places(QStringLiteral("14"), &window);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(11);
+    places.setFont(tahoma);
+    places.setFrame(false);
+    places.setGeometry(342, 6, 32, 16);
+#else
     QLineEdit line(&window);
     line.setGeometry(3, 3, 390, 22);
+#endif
     window.show();
     return app.exec();
 }

@@ -3,8 +3,8 @@
 
     python3 bench/report.py [build folder]     (default: build)
 
-Needs a Release build of zephcalc, bench_bare_window, bench_key_latency, bench_close,
-bench_log_open and bench_engine in the build folder, and the end-to-end harness's tools (Xvfb, openbox, xdotool).
+Needs a Release build of zephcalc, bench_bare_window, bench_bare_controls, bench_key_latency,
+bench_close, bench_log_open and bench_engine in the build folder, and the end-to-end harness's tools (Xvfb, openbox, xdotool).
 Takes a few minutes; the test command does not run it.
 """
 
@@ -153,10 +153,10 @@ def table(rows):
     return "\n".join(lines)
 
 
-def memory_split_table(calc, bare, rows=14):
-    """The mappings where the calculator holds the most memory beyond the bare window."""
+def memory_split_table(calc, bare, yardstick="bare window", rows=14):
+    """The mappings where the calculator holds the most memory beyond the yardstick."""
     names = sorted(set(calc) | set(bare), key=lambda n: bare.get(n, 0) - calc.get(n, 0))
-    lines = ["| Mapping | zephcalc | bare window | More |", "|---|---|---|---|"]
+    lines = [f"| Mapping | zephcalc | {yardstick} | More |", "|---|---|---|---|"]
     for name in names[:rows]:
         lines.append(f"| `{name}` | {calc.get(name, 0)} KiB | {bare.get(name, 0)} KiB | "
                      f"{calc.get(name, 0) - bare.get(name, 0):+d} KiB |")
@@ -195,17 +195,23 @@ GAINS = """What each change gained, measured when it was made, against the state
 | Close: file texts reserved, the list read as one block, nothing freed before exit | close with 100 000 calculations | 398 ms (626 ms with the log window open) | 97 ms |
 | Hidden panels work out the amount when shown; the history pair as one insertion; the spin formats only a changed value; the journal's writer as a batch thread | Enter to result, 10 calculations, log window closed, without the journal | 0.056 ms | 0.023 ms (runs minutes apart) |
 | History file and session log read only as far as they are used | start with a 200 MB history file without line breaks | 6.4 s and 280 MB | no slower than with an empty one |
+| The spin's steps from a table of literals instead of `pow` | libm resident after start | 568 KiB | 356 KiB |
+| A shape's context menu made at its first right click | Qt Widgets resident after start | 4 488 KiB | 4 364 KiB |
+| Relative relocations packed (`-z pack-relative-relocs`) | the program's relocation tables | 75 KB | 57 KB |
+| Qt's German texts loaded before the first dialog, context menu or screen reader | resident memory after start beyond the bare window | 4 364 KiB (`qtbase_de.qm` 72 to 112 KiB of it) | 4 120 KiB (no translation mapped) |
 """
 
 
 def main():
     build = Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else REPO / "build"
     print("start and memory after start ...", flush=True)
-    (calc_ms, calc_mib), (bare_ms, bare_mib) = start_and_memory(
-        [build / "bin" / "zephcalc", build / "bin" / "bench_bare_window"])
+    (calc_ms, calc_mib), (bare_ms, bare_mib), (_, controls_mib) = start_and_memory(
+        [build / "bin" / name
+         for name in ("zephcalc", "bench_bare_window", "bench_bare_controls")])
     print("where the memory goes ...", flush=True)
-    calc_split, bare_split = (startup.resident_by_mapping(build / "bin" / name)
-                              for name in ("zephcalc", "bench_bare_window"))
+    calc_split, bare_split, controls_split = (
+        startup.resident_by_mapping(build / "bin" / name)
+        for name in ("zephcalc", "bench_bare_window", "bench_bare_controls"))
     print("libraries and second start ...", flush=True)
     (calc_libraries, calc_relocations), (bare_libraries, bare_relocations) = (
         startup.loader_statistics(build / "bin" / name)
@@ -230,6 +236,10 @@ def main():
         ("Resident memory after start",
          f"{calc_mib:.1f} MiB against {bare_mib:.1f} MiB: ratio {calc_mib / bare_mib:.2f}",
          "ratio ≤ 1.10", verdict(calc_mib / bare_mib <= 1.10)),
+        ("Resident memory after start of the input line's Qt controls alone "
+         "(`bench_bare_controls`)",
+         f"{controls_mib:.1f} MiB against {bare_mib:.1f} MiB: ratio {controls_mib / bare_mib:.2f}; "
+         f"zephcalc against it: ratio {calc_mib / controls_mib:.2f}", "none set", "—"),
     ]
     rows += [
         ("Shared libraries (`ldd`)", f"{calc_libraries} against {bare_libraries}", "none set",
@@ -270,8 +280,10 @@ Written by `python3 bench/report.py` (build: `cmake -S . -B build -G Ninja
 -DCMAKE_BUILD_TYPE=Release && cmake --build build`). It runs every measurement in one go:
 
 - **Start and memory after start** (`startup.py`): `zephcalc` and the bare Qt Widgets window
-  `bench_bare_window` (frameless, always on top, the calculator's size) are each started
-  {startup.RUNS} times, in turn, under Xvfb with openbox, each time with a fresh home folder. The time runs
+  `bench_bare_window` (frameless, always on top, the calculator's size, an empty line edit),
+  and the same window holding only the Qt controls of the strip's input line
+  (`bench_bare_controls`: an editable combo box in the input line's font, and a line edit
+  showing the decimal places in Tahoma) are each started {startup.RUNS} times, in turn, under Xvfb with openbox, each time with a fresh home folder. The time runs
   from the start of the process until its window is mapped (median). VmRSS of the process is
   read {startup.SETTLE} s after its window is shown (median of the first {MEMORY_RUNS} runs).
 - **Libraries and second start** (`startup.py`): the shared libraries `ldd` lists, and the
@@ -320,12 +332,20 @@ mapping from `/proc/PID/smaps`, one start of each with its window shown, as abov
 
 {memory_split_table(calc_split, bare_split)}
 
+and beyond the input line's Qt controls alone (`bench_bare_controls`):
+
+{memory_split_table(calc_split, controls_split, "controls alone")}
+
 Most of the difference is code of the shared libraries that the strip's controls run and the
-bare window does not (Qt Widgets' combo box with its list, spin boxes, labels and frames;
-HarfBuzz shaping the captions in three fonts), the program's own code, and the font files of
-the input line and the captions; the heap holds the controls, their pictures and the
-window's backing store. The log window, the info window, the print support and the panels'
-work are not there at the start: they are made or loaded when first used.
+bare window does not, and it is there as soon as those controls exist: an editable Qt combo
+box always makes its drop-down list (a list view in a scroll area with its scroll bars and
+item delegate) and a completer when it becomes editable, whatever the program does after;
+HarfBuzz shapes the digits and captions; the input line's and the captions' fonts are read.
+`bench_bare_controls` measures that floor without any of the program (its row in the table
+above, and the second split). The rest is the program's own code, the heap
+(the controls, their pictures, the window's backing store) and the PNG pictures' decoder.
+The log window, the info window, the print support, Qt's German texts and the panels' work
+are not there at the start: they are made or loaded when first used.
 
 {GAINS}
 
