@@ -25,6 +25,7 @@ import startup
 REPO = Path(__file__).resolve().parents[1]
 README = REPO / "bench" / "README.md"
 MEMORY_RUNS = 5
+LATENCY_RUNS = 5
 ENGINE_CASES = [
     ("BM_Short", "2+3*4", 2000.0),
     ("BM_Example", "( 3,14 * 3,17 * 3,17 ) / 18,125 + 19,25 /,52", None),
@@ -60,8 +61,20 @@ def start_and_memory(programs):
 def key_latency(build):
     """Enter to result on the clipboard with the recovery journal, by history length and log
     window closed or open, and the Enter of the two bare line edits of the same run: the one
-    that shows and copies the same result, and the one that only copies its text."""
-    text = run_offscreen(build / "bin" / "bench_key_latency")
+    that shows and copies the same result, and the one that only copies its text. Each
+    figure is the median over LATENCY_RUNS runs: a run takes seconds, and a burst of other
+    work on the shared cores moves a single run's ratio by a tenth or more."""
+    runs = [parse_key_latency(run_offscreen(build / "bin" / "bench_key_latency"))
+            for _ in range(LATENCY_RUNS)]
+    showing = statistics.median(run[0] for run in runs)
+    copying = statistics.median(run[1] for run in runs)
+    rows = {key: tuple(statistics.median(run[2][key][i] for run in runs) for i in range(3))
+            for key in runs[0][2]}
+    return showing, copying, rows
+
+
+def parse_key_latency(text):
+    """The figures of one run of bench_key_latency."""
     showing = figure(r"bare line edit showing and copying a result: median ([\d.]+) ms", text)
     copying = figure(r"bare line edit copying its text: median ([\d.]+) ms", text)
     rows = {}
@@ -303,7 +316,7 @@ Written by `python3 bench/report.py` (build: `cmake -S . -B build -G Ninja
   Enter writes the same result text into the line, selects it and copies it (the least a
   calculator in a line edit does for Enter: the target's yardstick), pressed in turn with the
   calculator's Enter in the same process; and, for comparison, one whose Enter only copies
-  its text. Medians of 200.
+  its text. Medians of 200 presses; each figure is the median of {LATENCY_RUNS} such runs.
 - **Close, long-run memory and the log window** (`bench_close`, offscreen, one process per
   case): VmRSS growth per calculation over 100 000 calculations made through the window,
   above the state after the window was shown, the log window closed or open; the showing
