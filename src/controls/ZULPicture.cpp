@@ -13,25 +13,24 @@ constexpr qreal kDoubled = 2.0;
 
 TZULPicture::TZULPicture(QImage image) : image_(std::move(image)) {}
 
-TZULPicture::TZULPicture(QImage image, QImage doubled) : image_(std::move(image)) {
-    if (!doubled.isNull()) {
-        doubled_ = std::make_shared<TDoubled>();
-        doubled_->Make = [doubled = std::move(doubled)] { return doubled; };
-    }
-}
+TZULPicture::TZULPicture(QImage image, QImage doubled)
+    : TZULPicture(
+          std::move(image),
+          doubled.isNull() ? std::function<QImage()>() : [doubled] { return doubled; }) {}
 
 TZULPicture::TZULPicture(QImage image, std::function<QImage()> makeDoubled)
     : image_(std::move(image)) {
-    doubled_ = std::make_shared<TDoubled>();
-    doubled_->Make = std::move(makeDoubled);
+    if (makeDoubled) {
+        doubled_ = std::make_shared<TDoubled>();
+        doubled_->Make = std::move(makeDoubled);
+    }
 }
 
 const QImage& TZULPicture::TDoubled::Get() {
-    if (!Made) {
+    if (Make) {
         Image = Make();
         Image.setDevicePixelRatio(kDoubled);
         Make = nullptr;
-        Made = true;
     }
     return Image;
 }
@@ -48,12 +47,10 @@ TZULPicture TZULPicture::Load(const QString& path) {
     QImage image = PngPicture(path);
     // A design picture read from an "@2x" name would carry that ratio; it is the design size.
     image.setDevicePixelRatio(1.0);
-    TZULPicture picture(std::move(image));
-    if (QFileInfo::exists(doubledPath)) {
-        picture.doubled_ = std::make_shared<TDoubled>();
-        picture.doubled_->Make = [doubledPath] { return PngPicture(doubledPath); };
+    if (!QFileInfo::exists(doubledPath)) {
+        return image;
     }
-    return picture;
+    return {std::move(image), [doubledPath] { return PngPicture(doubledPath); }};
 }
 
 QSize TZULPicture::size() const {

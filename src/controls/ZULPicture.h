@@ -19,8 +19,9 @@ public:
     TZULPicture(QImage image); // NOLINT(google-explicit-constructor)
     // `doubled` is twice the design size; it is marked with a device pixel ratio of 2.
     TZULPicture(QImage image, QImage doubled);
-    // The doubled version comes from `makeDoubled`, called when it is first asked for: a
-    // picture drawn in code at twice the size costs four times the memory, on every screen.
+    // The doubled version comes from `makeDoubled` (none when it is empty), called when it is
+    // first asked for: a picture drawn in code at twice the size costs four times the memory,
+    // on every screen.
     TZULPicture(QImage image, std::function<QImage()> makeDoubled);
 
     // Loads `path` and, when it exists, the file of the same name with "@2x" before the
@@ -51,20 +52,17 @@ public:
     // Both versions passed through `convert`, which keeps an image's size; the doubled one
     // when it is first asked for.
     template <class Convert> TZULPicture Converted(Convert&& convert) const {
-        TZULPicture result(convert(image_));
-        if (doubled_) {
-            result.doubled_ = std::make_shared<TDoubled>();
-            result.doubled_->Make = [source = doubled_, convert] { return convert(source->Get()); };
+        if (!doubled_) {
+            return convert(image_);
         }
-        return result;
+        return {convert(image_), [source = doubled_, convert] { return convert(source->Get()); }};
     }
 
 private:
-    // The doubled version, made once, when first asked for.
+    // The doubled version, made once, when first asked for: `Make` is dropped once it ran.
     struct TDoubled {
         std::function<QImage()> Make;
         QImage Image;
-        bool Made = false;
 
         const QImage& Get();
     };

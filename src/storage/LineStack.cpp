@@ -44,6 +44,10 @@ void TLineStack::Remove(std::size_t index, std::size_t count) {
     if (count == 0) {
         return;
     }
+    if (count == Count()) {
+        Clear();
+        return;
+    }
     // The lines index .. index + count - 1 occupy the slots from `first` to `last`.
     const std::size_t last = Slot(index);
     const std::size_t first = last + 1 - count;
@@ -55,7 +59,8 @@ void TLineStack::Remove(std::size_t index, std::size_t count) {
 }
 
 void TLineStack::Clear() {
-    // Gives the memory back: a cleared history or log may have been long.
+    // Gives the memory back, as removing every line does: a cleared history or log may have
+    // been long.
     text_.Clear();
     ends_.Clear();
 }

@@ -28,6 +28,7 @@ public:
     void PushTop(std::string_view line);
     // Inserts `count` empty lines so that the first of them gets `index`, replaces or
     // removes lines. Work near the top is cheap; further down the text below is moved.
+    // Removing every line gives the memory back, as Clear does.
     void InsertEmpty(std::size_t index, std::size_t count);
     void Replace(std::size_t index, std::string_view line);
     void Remove(std::size_t index, std::size_t count);

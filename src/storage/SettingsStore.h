@@ -24,11 +24,11 @@ struct TStoredSettings {
 TStoredSettings LoadSettingsFiles(const std::string& folder);
 
 // Writes the settings file and, when `historyText` is not empty, the history file with that
-// text (EncodeHistory gives it). Each file is
-// replaced only once its new content is completely on the disk; one that exists but cannot
-// be read is kept aside first (KeepAsideIfUnreadable), so nothing the user had is lost. With 4096
-// bytes or less free (or an unknown amount) nothing is written. Throws EStorageError naming the
-// settings file when the folder is not available or too little space is free, and naming the file
-// that failed when a file cannot be written, so the user learns that the run was not kept.
+// text (EncodeHistory gives it). Each file is replaced only once its new content is
+// completely on the disk; one that exists but cannot be read is kept aside first
+// (KeepAsideIfUnreadable), so nothing the user had is lost. With 4096 bytes or less free (or an
+// unknown amount) nothing is written. Throws EStorageError naming the settings file when the
+// folder is not available or too little space is free, and naming the file that failed when a
+// file cannot be written, so the user learns that the run was not kept.
 void SaveSettingsFiles(const std::string& folder, const TSettingsValues& values,
                        std::string_view historyText);

@@ -9,6 +9,12 @@
 
 namespace {
 
+// Loads Qt's German texts into `translator`; false when the system has no such translation.
+bool LoadInto(QTranslator& translator) {
+    return translator.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 // Waits for the first context menu or screen reader, loads the texts, and retires.
 class TWatcher : public QObject, public QAccessible::ActivationObserver {
 public:
@@ -43,11 +49,6 @@ private:
 } // namespace
 
 namespace QtGermanTexts {
-
-bool LoadInto(QTranslator& translator) {
-    return translator.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-}
 
 bool Load() {
     static const bool loaded = [] {

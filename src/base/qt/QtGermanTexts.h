@@ -4,12 +4,7 @@
 // accessible actions. They are loaded when first needed, not at the start: most runs of the
 // strip show none of them, and the translation costs memory from the moment it is loaded.
 
-class QTranslator;
-
 namespace QtGermanTexts {
-
-// Loads Qt's German texts into `translator`; false when the system has no such translation.
-bool LoadInto(QTranslator& translator);
 
 // Installs the German texts in the application, once; later calls only answer whether that
 // worked. Call it before making one of Qt's dialogs.

@@ -8,7 +8,6 @@
 #include <memory>
 
 class QPrinter;
-
 class QWidget;
 
 class THelpPrinter {

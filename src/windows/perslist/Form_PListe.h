@@ -2,10 +2,10 @@
 // TForm_PListe: the calculation log window. It lives for the whole run and is only shown and
 // hidden; its controls are made when it is first shown. It keeps the log's lines in one line
 // stack for the whole run and shows them through a light read-only view; only while the user
-// has unlocked the text does an editor hold it instead. The main
-// window places it, sets its caption when it opens it, feeds it the line of every calculation and
-// saves its lines when the program closes. The user can open a saved log, open the folder of the
-// saved logs, strip the precision notes and unlock the text.
+// has unlocked the text does an editor hold it instead. The main window places it, sets its
+// caption when it opens it, feeds it the line of every calculation and saves its lines when
+// the program closes. The user can open a saved log, open the folder of the saved logs, strip
+// the precision notes and unlock the text.
 
 #include "base/AnsiString.h"
 #include "storage/LineStack.h"

@@ -61,11 +61,7 @@ bool THistoryModel::removeRows(int row, int count, const QModelIndex& parent) {
         return false;
     }
     beginRemoveRows(parent, row, row + count - 1);
-    if (count == rowCount()) {
-        items_.Clear();
-    } else {
-        items_.Remove(static_cast<std::size_t>(row), static_cast<std::size_t>(count));
-    }
+    items_.Remove(static_cast<std::size_t>(row), static_cast<std::size_t>(count));
     endRemoveRows();
     return true;
 }
