@@ -183,6 +183,11 @@ class DataSafety(DesktopTest):
         folder = self.desk.home / ".local" / "share" / "ZephCalc" / "tmp"
         return sorted(folder.glob("*.recovery")) if folder.exists() else []
 
+    def wait_for_journalled(self, count):
+        """Waits until the journals hold `count` complete calculations between them."""
+        wait_until(lambda: sum(path.read_bytes().count(b"\r\n") for path in self.journals())
+                   == count, what=f"{count} calculations in the journals")
+
     def test_every_termination_signal_runs_the_close(self):
         for sig in TERMINATION_SIGNALS:
             with self.subTest(signal=sig.name):
@@ -277,8 +282,8 @@ class DataSafety(DesktopTest):
         self.assertEqual(len(journal), 1)
         self.assertEqual(journal[0].stat().st_mode & 0o777, 0o600)
         started = journal[0].name[:20]
-        # Every calculation is on the disk within a second.
-        time.sleep(1.0)
+        # Every calculation reaches the disk on its own, without a close.
+        self.wait_for_journalled(len(CALCULATIONS))
         self.calc.kill()
         # A killed save left its temporary file behind long ago; one of a save that may be
         # running now is left alone.
@@ -330,7 +335,7 @@ class DataSafety(DesktopTest):
 
         copies = run_copies()
         self.assertEqual(len(self.journals()), 2)
-        time.sleep(1.0)
+        self.wait_for_journalled(len(CALCULATIONS))
         for copy in copies:
             copy.kill()
         self.start()

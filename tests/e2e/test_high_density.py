@@ -3,7 +3,6 @@ scale it is the design doubled, with the pictures drawn from their doubled versi
 scale its frame and button row stay sharp, with no colour blended from two neighbours."""
 
 import sys
-import time
 import unittest
 from pathlib import Path
 
@@ -37,11 +36,10 @@ class HighDensity(DesktopTest):
         calc = self.desk.start_program(environment={"QT_SCALE_FACTOR": scale})
         window = self.desk.wait_for_window(calc)
         self.desk.key(window, "2", "plus", "3", "Return")
-        wait_until(lambda: self.desk.clipboard() == "2 + 3 = 5,00000000000000", timeout=5,
+        wait_until(lambda: self.desk.clipboard() == "2 + 3 = 5,00000000000000",
                    what=f"the calculation at scale {scale}")
-        time.sleep(0.3)  # the last repaint after the calculation
         size = self.desk.geometry(window)[2:]
-        picture = self.desk.screenshot(window)
+        picture = self.desk.settled_screenshot(window)
         self.desk.close_window(window)
         calc.wait(10)
         return size, picture

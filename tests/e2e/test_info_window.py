@@ -57,7 +57,7 @@ class InfoWindow(DesktopTest):
         # Without a start switch the box starts ticked: each click stores the new state.
         for state in ("n", "y", "n"):
             self.desk.click(info, *SINGLE_INSTANCE_BOX)
-            wait_until(lambda: self.start_switch() == state, timeout=3,
+            wait_until(lambda: self.start_switch() == state,
                        what=f"start.ini to hold {state!r}")
         self.desk.click(info, *DONE_BUTTON)
         wait_until(lambda: self.desk.windows(self.calc) == [self.window], what="the info closed")
@@ -65,7 +65,7 @@ class InfoWindow(DesktopTest):
         # Opened again, the box shows the stored state: one click ticks it.
         info = self.open_info()
         self.desk.click(info, *SINGLE_INSTANCE_BOX)
-        wait_until(lambda: self.start_switch() == "y", timeout=3, what="start.ini to hold 'y'")
+        wait_until(lambda: self.start_switch() == "y", what="start.ini to hold 'y'")
 
     def test_has_a_title_bar_without_buttons(self):
         info = self.open_info()

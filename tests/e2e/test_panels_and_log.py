@@ -155,25 +155,30 @@ class LogWindow(DesktopTest):
         return self.desk.wait_for_named_window(self.calc, LOG_TITLE)
 
     def frame(self, window):
-        """(left, top, right, bottom) of the window with its window-manager frame."""
+        """(left, top, right, bottom) of the window with its window-manager frame; None until
+        the window manager has framed it."""
         # The client's place as the X server has it: xdotool counts the frame's offset twice.
         info = dict(line.strip().split(": ", 1)
-                    for line in self.desk.run(["xwininfo", "-id", str(window)]).stdout.splitlines()
-                    if ": " in line)
+                    for line in self.desk.read_window(["xwininfo", "-id", str(window)])
+                    .splitlines() if ": " in line)
         x, y, width, height = (int(info[key]) for key in (
             "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
-        output = self.desk.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"]).stdout
+        output = self.desk.read_window(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"])
+        if "=" not in output:
+            return None
         left, right, top, bottom = map(int, output.split("=")[1].split(","))
         return x - left, y - top, x + width + right, y + height + bottom
 
     def assert_placed(self, log, part, expected):
         """Checks part(*frame) once the window manager has framed and placed the window."""
+        def placed():
+            frame = self.frame(log)
+            return frame is not None and part(*frame)
         try:
-            wait_until(lambda: part(*self.frame(log)) == expected, timeout=5,
-                       what="the log window's place")
+            wait_until(lambda: placed() == expected, what="the log window's place")
         except TimeoutError:
             pass
-        self.assertEqual(part(*self.frame(log)), expected)
+        self.assertEqual(placed(), expected)
 
     def log_text(self, log):
         def copy():

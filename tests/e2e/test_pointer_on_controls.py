@@ -28,13 +28,13 @@ class PressedButton(DesktopTest):
         x, y, w, h = SQUARE_BUTTON
         centre = (str(x + w // 2), str(y + h // 2))
         self.pointer("mousemove", "--window", str(self.window), *centre, "mousedown", "1")
-        wait_until(self.pattern_shown, timeout=3, what="the pressed pattern")
+        wait_until(self.pattern_shown, what="the pressed pattern")
         # Dragged off, still held: the button looks at rest again.
         self.pointer("mousemove", "--window", str(self.window), *map(str, BELOW_THE_STRIP))
-        wait_until(lambda: not self.pattern_shown(), timeout=3, what="the pattern to go")
+        wait_until(lambda: not self.pattern_shown(), what="the pattern to go")
         # Back on it, the pressed look returns.
         self.pointer("mousemove", "--window", str(self.window), *centre)
-        wait_until(self.pattern_shown, timeout=3, what="the pattern to return")
+        wait_until(self.pattern_shown, what="the pattern to return")
         # Released off the button: no click, so the empty input line reports nothing.
         self.pointer("mousemove", "--window", str(self.window), *map(str, BELOW_THE_STRIP),
                      "mouseup", "1")
@@ -42,4 +42,4 @@ class PressedButton(DesktopTest):
         self.assertFalse(self.error_shown())
         # A click on it squares the (missing) input and says so in the yellow panel.
         self.desk.click(self.window, *map(int, centre))
-        wait_until(self.error_shown, timeout=3, what="the panel of the empty input")
+        wait_until(self.error_shown, what="the panel of the empty input")

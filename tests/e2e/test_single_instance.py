@@ -30,7 +30,7 @@ class SingleInstance(DesktopTest):
         return first, window
 
     def assert_handed_over(self, second, first_window):
-        self.assertEqual(second.wait(timeout=10), 0)
+        self.assertEqual(second.wait(), 0)
         # The copy that ended never showed a window: the first one is still the only one.
         time.sleep(0.3)
         self.assertEqual(self.desk.client_windows(), [first_window])
@@ -104,13 +104,13 @@ class SingleInstance(DesktopTest):
     def test_simultaneous_starts_leave_exactly_one_copy(self):
         copies = [self.desk.start_program() for _ in range(3)]
         windows = wait_until(lambda: self.desk.client_windows(), what="a window")
-        codes = []
-        for copy in copies:
-            try:
-                codes.append(copy.wait(timeout=10))
-            except subprocess.TimeoutExpired:
-                codes.append(None)
-        self.assertEqual(sorted(codes, key=str), [0, 0, None])
+
+        def ended():
+            done = [copy for copy in copies if not copy.running()]
+            return done if len(done) >= 2 else None
+        # Two hand over and end; the third keeps running.
+        handed_over = wait_until(ended, what="two copies handing over")
+        self.assertEqual([copy.wait() for copy in handed_over], [0, 0])
         time.sleep(0.3)
         self.assertEqual(self.desk.client_windows(), windows[:1])
 

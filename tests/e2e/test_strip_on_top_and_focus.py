@@ -27,18 +27,18 @@ class StripOnTop(DesktopTest):
         (self.desk.settings_folder / "start.ini").write_bytes(b"n")
         first, first_window = self.start_copy()
         # A started program takes the keyboard at once.
-        wait_until(lambda: self.desk.active_window() == first_window, timeout=5,
+        wait_until(lambda: self.desk.active_window() == first_window,
                    what="the first strip to be active")
         second, second_window = self.start_copy()
-        wait_until(lambda: self.desk.active_window() == second_window, timeout=5,
+        wait_until(lambda: self.desk.active_window() == second_window,
                    what="the second strip to be active")
         # The second strip opened over the first; the first, now inactive, comes back on top.
-        wait_until(lambda: self.stacking()[-1] == first_window, timeout=3,
+        wait_until(lambda: self.stacking()[-1] == first_window,
                    what="the inactive strip back on top")
 
         # The active strip forces nothing: the other one, inactive now, stays above it.
         self.desk.run(["xdotool", "windowactivate", "--sync", str(first_window)])
-        wait_until(lambda: self.stacking()[-1] == second_window, timeout=3,
+        wait_until(lambda: self.stacking()[-1] == second_window,
                    what="the now inactive strip on top")
         for _ in range(10):
             time.sleep(0.15)

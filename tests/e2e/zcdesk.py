@@ -53,15 +53,31 @@ AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 ATSPI_READER = Path(__file__).resolve().parent / "zcatspi.py"
 
 
-def wait_until(condition, timeout=10.0, interval=0.05, what="condition"):
-    """Polls `condition` until it returns something true and returns that."""
+# How long a wait gives a condition by default. A wait ends as soon as its condition holds, so
+# this bounds only a failure; it is wide because CI runs these tests on a busy two-core machine.
+PATIENCE = 30.0
+
+
+class WindowUnavailable(subprocess.CalledProcessError):
+    """A read of a window (picture, geometry, name, properties) failed: the window is unmapped
+    for a moment, being re-created, or gone. Inside wait_until that means "not yet"."""
+
+
+def wait_until(condition, timeout=PATIENCE, interval=0.05, what="condition"):
+    """Polls `condition` until it returns something true and returns that. A condition that
+    reads a window which is not there at the moment is simply not met yet."""
     deadline = time.monotonic() + timeout
+    unavailable = None
     while True:
-        result = condition()
+        try:
+            result = condition()
+        except WindowUnavailable as error:
+            result, unavailable = None, error
         if result:
             return result
         if time.monotonic() > deadline:
-            raise TimeoutError(f"timed out after {timeout} s waiting for {what}")
+            detail = f" (last read: {unavailable})" if unavailable else ""
+            raise TimeoutError(f"timed out after {timeout} s waiting for {what}{detail}")
         time.sleep(interval)
 
 
@@ -78,7 +94,7 @@ class Program:
     def running(self):
         return self.process.poll() is None
 
-    def wait(self, timeout=10.0):
+    def wait(self, timeout=PATIENCE):
         """The exit code; raises subprocess.TimeoutExpired while it still runs."""
         return self.process.wait(timeout=timeout)
 
@@ -246,7 +262,7 @@ class Desktop:
     def _atspi(self, *args):
         return self.run([_atspi_python(), str(ATSPI_READER), *args], check=False, timeout=60)
 
-    def accessible_tree(self, program, timeout=15.0):
+    def accessible_tree(self, program, timeout=PATIENCE):
         """What a screen reader sees of the program: its application object with its windows
         and their controls below (see zcatspi.py), once the program has registered."""
         def read():
@@ -305,6 +321,13 @@ class Desktop:
         return subprocess.run(command, env=self.env, capture_output=True, text=text,
                               check=check, timeout=timeout)
 
+    def read_window(self, command, text=True):
+        """The output of a tool that reads a window; WindowUnavailable when the tool fails."""
+        result = self.run(command, check=False, text=text)
+        if result.returncode != 0:
+            raise WindowUnavailable(result.returncode, command, result.stdout, result.stderr)
+        return result.stdout
+
     def windows(self, program=None, visible=True):
         """Window ids of the program's top-level windows (all programs when None)."""
         command = ["xdotool", "search", "--all"]
@@ -324,7 +347,7 @@ class Desktop:
         parts = output.split("#", 1)[1].split(",")
         return [int(part, 16) for part in map(str.strip, parts) if part]
 
-    def wait_for_window(self, program, timeout=15.0):
+    def wait_for_window(self, program, timeout=PATIENCE):
         """The first visible window of the program, once it is mapped."""
         def found():
             if not program.running():
@@ -333,20 +356,20 @@ class Desktop:
         return wait_until(found, timeout, what=f"a window of pid {program.pid}")[0]
 
     def window_name(self, window):
-        return self.run(["xdotool", "getwindowname", str(window)]).stdout.rstrip("\n")
+        return self.read_window(["xdotool", "getwindowname", str(window)]).rstrip("\n")
 
     def title_properties(self, window):
         """The window's name as WM_NAME and as _NET_WM_NAME give it: older window managers and
         window lists read the first, current ones the second."""
-        output = self.run(["xprop", "-notype", "-id", str(window), "WM_NAME",
-                           "_NET_WM_NAME"]).stdout
+        output = self.read_window(["xprop", "-notype", "-id", str(window), "WM_NAME",
+                                   "_NET_WM_NAME"])
         names = dict(line.split(" = ", 1) for line in output.splitlines() if " = " in line)
         return tuple(ast.literal_eval(names[key]) if key in names else None
                      for key in ("WM_NAME", "_NET_WM_NAME"))
 
     def window_state(self, window):
         """The _NET_WM_STATE atoms of a window, e.g. {"_NET_WM_STATE_ABOVE"}."""
-        output = self.run(["xprop", "-id", str(window), "_NET_WM_STATE"]).stdout
+        output = self.read_window(["xprop", "-id", str(window), "_NET_WM_STATE"])
         if "=" not in output:
             return set()
         return {atom.strip() for atom in output.split("=", 1)[1].split(",") if atom.strip()}
@@ -373,7 +396,7 @@ class Desktop:
 
     def geometry(self, window):
         """(x, y, width, height) of a window on the screen."""
-        output = self.run(["xdotool", "getwindowgeometry", "--shell", str(window)]).stdout
+        output = self.read_window(["xdotool", "getwindowgeometry", "--shell", str(window)])
         values = dict(line.split("=", 1) for line in output.split())
         return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
@@ -385,9 +408,19 @@ class Desktop:
 
     def screenshot(self, window):
         """The window's pixels as they are on the screen."""
-        return Picture(self.run(["xwd", "-silent", "-id", str(window)], text=False).stdout)
+        return Picture(self.read_window(["xwd", "-silent", "-id", str(window)], text=False))
 
-    def wait_for_named_window(self, program, title, timeout=10.0):
+    def settled_screenshot(self, window):
+        """The window's pixels once it has stopped repainting: two pictures in a row alike."""
+        pictures = [self.screenshot(window)]
+
+        def settled():
+            pictures.append(self.screenshot(window))
+            earlier, latest = pictures[-2:]
+            return latest if latest.same_pixels(earlier) else None
+        return wait_until(settled, what="the window to stop repainting")
+
+    def wait_for_named_window(self, program, title, timeout=PATIENCE):
         """A visible window of the program with exactly that title."""
         def found():
             return [w for w in self.windows(program) if self.window_name(w) == title]
@@ -423,6 +456,10 @@ class Picture:
         order = "<" if self.byte_order == 0 else ">"
         value = struct.unpack(order + "I", self._pixels[offset:offset + 4])[0]
         return (value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF
+
+    def same_pixels(self, other):
+        return (self.width, self.height, self._pixels) == (other.width, other.height,
+                                                           other._pixels)
 
     def count(self, colour, box=None):
         """How many pixels of the colour lie in box (x, y, width, height; all by default)."""
