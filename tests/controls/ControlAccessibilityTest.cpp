@@ -381,7 +381,7 @@ TEST_F(ControlAccessibilityTest, ReadingTheSpinKeepsATypedChangePending) {
     QAccessibleInterface* iface = Iface(spin);
     EXPECT_DOUBLE_EQ(iface->valueInterface()->currentValue().toDouble(), 7.0);
     EXPECT_FALSE(iface->text(QAccessible::Value).isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return changes == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return changes == 1; }, 30000));
     host_.hide();
 }
 

@@ -125,6 +125,27 @@ inline void HoldFor(QWidget* w, QPoint pos, int ms, Qt::MouseButton button = Qt:
     EXPECT_TRUE(QTest::qWaitFor([&] { return released; }));
 }
 
+// Presses `button` on `w` and releases it from the event loop once `done` holds, however long a
+// busy machine takes to get there; the control's repeat runs in between.
+inline void HoldUntil(QWidget* w, QPoint pos, const std::function<bool()>& done,
+                      Qt::MouseButton button = Qt::LeftButton) {
+    EXPECT_TRUE(PressReturnsAtOnce(w, pos, button)) << "the press waited for its release";
+    EXPECT_TRUE(QTest::qWaitFor(done, 30000)) << "the hold never got there";
+    Mouse(w, QEvent::MouseButtonRelease, pos, button);
+}
+
+// The intervals of the control's running timers: what a repeat or delay will wait next, read
+// without waiting for it.
+inline std::vector<int> RunningIntervals(const QWidget& control) {
+    std::vector<int> intervals;
+    for (const QTimer* t : control.findChildren<QTimer*>()) {
+        if (t->isActive()) {
+            intervals.push_back(t->interval());
+        }
+    }
+    return intervals;
+}
+
 // Whether a timer of the control (or of one of its children) still runs.
 inline bool AnyTimerRunning(const QWidget& control) {
     const auto timers = control.findChildren<QTimer*>();

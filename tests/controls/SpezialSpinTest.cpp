@@ -290,14 +290,15 @@ protected:
     QElapsedTimer sinceRelease;
 };
 
-TEST_F(SpinKeys, TypedValueFiresOnceAboutTheDelayAfterTheLastRelease) {
+TEST_F(SpinKeys, TypedValueFiresOnceTheDelayAfterTheLastRelease) {
     Type(QStringLiteral("42"));
-    QTest::qWait(120);
+    // Waiting is the delay's single timer, started by the last release.
     EXPECT_EQ(changes, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return changes == 1; }, 2000));
+    EXPECT_EQ(RunningIntervals(spin), std::vector<int>{200});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return changes == 1; }, 30000));
     EXPECT_GE(firedAfter, 190);
-    EXPECT_LE(firedAfter, 600);
     EXPECT_EQ(spin.ValueReal(), 42.0);
+    EXPECT_FALSE(AnyTimerRunning(spin));
     QTest::qWait(300);
     EXPECT_EQ(changes, 1);
 }
@@ -317,14 +318,14 @@ TEST_F(SpinKeys, ReadingTheValueCancelsThePendingChange) {
 TEST_F(SpinKeys, MinusAloneReadsAsZeroThenTheMinimum) {
     spin.SetMinValue(2);
     Type(QStringLiteral("-"));
-    QTest::qWait(350);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !AnyTimerRunning(spin); }, 30000));
     EXPECT_EQ(spin.Editor()->text(), QStringLiteral("2"));
 }
 
 TEST_F(SpinKeys, NonsenseKeepsTheValue) {
     spin.SetValue(9);
     Type(QStringLiteral("x"));
-    QTest::qWait(350);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !AnyTimerRunning(spin); }, 30000));
     EXPECT_EQ(spin.Editor()->text(), QStringLiteral("9"));
 }
 
@@ -377,6 +378,10 @@ protected:
     void HoldFor(QPoint at, int ms, Qt::MouseButton button = Qt::LeftButton) {
         testsupport::HoldFor(&spin, at, ms, button);
     }
+    void HoldUntil(QPoint at, const std::function<bool()>& done,
+                   Qt::MouseButton button = Qt::LeftButton) {
+        testsupport::HoldUntil(&spin, at, done, button);
+    }
 };
 
 TEST_F(SpinMouse, ClickStepsOnceAndReportsOnRelease) {
@@ -393,17 +398,25 @@ TEST_F(SpinMouse, ClickStepsOnceAndReportsOnRelease) {
 }
 
 TEST_F(SpinMouse, HoldingRepeatsWithAGrowingIncrement) {
+    // The first step after 100 ms, then one every 250 ms: 1, 3, 6, 10 ... What the repeat waits
+    // for is read from its timer after the press and after each step, so a busy machine that
+    // stretches the waits changes nothing.
     std::vector<QString> shown;
-    QObject::connect(spin.Editor(), &QLineEdit::textChanged,
-                     [&](const QString& text) { shown.push_back(text); });
-    HoldFor(spin.UpButtonRect().center(), 900);
-    // The first step after 100 ms, then one every 250 ms: 1, 3, 6, 10 ...
+    std::vector<std::vector<int>> waits;
+    QObject::connect(spin.Editor(), &QLineEdit::textChanged, [&](const QString& text) {
+        shown.push_back(text);
+        waits.push_back(RunningIntervals(spin));
+    });
+    HoldUntil(spin.UpButtonRect().center(), [&] {
+        if (waits.empty()) {
+            waits.push_back(RunningIntervals(spin));
+        }
+        return shown.size() >= 4;
+    });
     const std::vector<QString> expected = {"1", "3", "6", "10"};
-    ASSERT_GE(shown.size(), 3u);
-    ASSERT_LE(shown.size(), 4u);
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_EQ(shown[i], expected[i]);
-    }
+    EXPECT_EQ(shown, expected);
+    const std::vector<std::vector<int>> expectedWaits = {{100}, {250}, {250}, {250}, {250}};
+    EXPECT_EQ(waits, expectedWaits);
     // The next hold starts with one step again.
     const double before = spin.ValueReal();
     HoldFor(spin.UpButtonRect().center(), 0);
@@ -434,11 +447,12 @@ TEST_F(SpinMouse, EveryMouseButtonRepeatsUntilItsRelease) {
     for (Qt::MouseButton held : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         spin.SetValue(0);
         changes = 0;
-        // Steps after 100 and 350 ms, by 1 and 2; a slow machine may see only the first.
-        HoldFor(spin.UpButtonRect().center(), 480, held);
+        // Steps after 100 and 350 ms, by 1 and 2.
+        HoldUntil(
+            spin.UpButtonRect().center(),
+            [&] { return spin.Editor()->text() == QStringLiteral("3"); }, held);
         const QString atRelease = spin.Editor()->text();
-        EXPECT_TRUE(atRelease == QStringLiteral("1") || atRelease == QStringLiteral("3"))
-            << held << ": " << atRelease.toStdString();
+        EXPECT_EQ(atRelease, QStringLiteral("3")) << held;
         QTest::qWait(400);
         EXPECT_FALSE(AnyTimerRunning(spin)) << held;
         EXPECT_EQ(spin.Editor()->text(), atRelease) << held << ": the release ends the repeat";

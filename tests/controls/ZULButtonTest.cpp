@@ -491,12 +491,19 @@ TEST_F(ButtonTest, MouseHoldRepeatsUntilRelease) {
     int holds = 0;
     button->OnMouseHold = [&](QObject*) { ++holds; };
     for (Qt::MouseButton held : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        // Once at the press, then every 80 ms: about 300 / 80 rounds.
+        // Once at the press, then every 80 ms until the release.
         holds = 0;
-        HoldFor(button, {5, 5}, 300, held);
-        EXPECT_GE(holds, 3) << held;
-        EXPECT_LE(holds, 6) << held;
+        std::vector<int> whileHeld;
+        HoldUntil(
+            button, {5, 5},
+            [&] {
+                whileHeld = RunningIntervals(*button);
+                return holds >= 3;
+            },
+            held);
+        EXPECT_EQ(whileHeld, std::vector<int>{80}) << held;
         const int atRelease = holds;
+        EXPECT_FALSE(AnyTimerRunning(*button)) << held << ": the release ends the repeat";
         QTest::qWait(250);
         EXPECT_EQ(holds, atRelease) << held << ": the release ends the repeat";
 

@@ -27,6 +27,14 @@ struct Case {
     const char* value; // 15 significant digits, for code 0
 };
 
+// exp(e * ln b) as the C library computes it at run time. The compiler folds the same
+// expression on constants with exact rounding, which can differ in the last place.
+Extended RealRoute(Extended base, Extended exponent) {
+    volatile Extended b = base;
+    volatile Extended e = exponent;
+    return std::exp(e * std::log(b));
+}
+
 } // namespace
 
 TEST(UnaryOperations, ValuesAndRangeChecks) {
@@ -100,7 +108,7 @@ TEST(PowerFunction, IntegerAndRealRoutes) {
         {2, -2, 0.25L},
         // The real route is exp(e * ln b), one unit in the last place from the square root
         // with some versions of the C library.
-        {3, 0.5L, std::exp(0.5L * std::log(3.0L))},
+        {3, 0.5L, RealRoute(3, 0.5L)},
         {2, 62, 4611686018427387904.0L},
         {1, 3e9L, 1},
     };

@@ -71,7 +71,7 @@ inline void WhenModal(std::function<void(QWidget*)> act) {
     QObject::connect(timer, &QTimer::timeout, [timer, clock, act] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || !modal->isVisible()) {
-            if (clock->elapsed() > 5000) {
+            if (clock->elapsed() > 30000) {
                 ADD_FAILURE() << "no modal window opened";
                 timer->deleteLater();
                 delete clock;

@@ -39,7 +39,7 @@ private:
             return;
         }
         if (modal == answered_) {
-            if (sinceAnswer_.elapsed() > 2000) {
+            if (sinceAnswer_.elapsed() > 30000) {
                 ADD_FAILURE() << "dialog \"" << modal->windowTitle().toStdString()
                               << "\" still open after its answer";
                 modal->close();

@@ -24,9 +24,11 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -181,12 +183,18 @@ TEST_F(MainWindow, ErrorPanelCoversTheInputLineForASecond) {
     EXPECT_EQ(ui->Edit1->count(), 0);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 
-    // A second error within the second keeps the first time-out.
-    QTest::qWait(600);
+    ASSERT_TRUE(ui->Timer1->isActive());
+    EXPECT_EQ(ui->Timer1->interval(), 1000);
+
+    // A second error within the second keeps the first time-out. The pause runs no events, so
+    // the timer cannot fire in it however long a busy machine makes it; a restarted timer
+    // would have more time left afterwards than before.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const int left = ui->Timer1->remainingTime();
     Calculate(QStringLiteral("1/0"));
     EXPECT_EQ(ui->Panel_Error->text(), QStringLiteral("Division durch 0!"));
-    EXPECT_LT(ui->Timer1->remainingTime(), 500);
-    QTRY_VERIFY_WITH_TIMEOUT(!ui->Panel_Error->isVisible(), 2000);
+    EXPECT_LE(ui->Timer1->remainingTime(), left);
+    QTRY_VERIFY_WITH_TIMEOUT(!ui->Panel_Error->isVisible(), 30000);
     EXPECT_FALSE(ui->Timer1->isActive());
 }
 
