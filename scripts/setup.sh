@@ -11,6 +11,8 @@ packages=(
   dpkg-dev fakeroot file desktop-file-utils appstream lintian
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the stress run of the tests (scripts/stress-tests.sh) keeps every core busy with it
+  stress-ng
   # end-to-end tests: a real X server, a window manager, input and clipboard tools
   xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils x11-apps poppler-utils python3
   # a session manager that logs the program out (xsm), and the ICE authority tool it runs

@@ -8,17 +8,47 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
 jobs=$(nproc)
+failed=()
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j "$jobs"
-(cd build && ctest --output-on-failure -j "$jobs")
+# Each stage runs whatever an earlier one gave, so that one failing test hides no other fault;
+# the command fails when any stage did.
+stage() {
+  local name=$1
+  shift
+  echo "== stage: $name"
+  if ! "$@"; then
+    echo "== stage failed: $name"
+    failed+=("$name")
+  fi
+}
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZC_PURE_ONLY=ON -DZC_FUZZ=ON
-cmake --build build-fuzz -j "$jobs" --target fuzz_settings_reader fuzz_evaluate fuzz_format_number
-(cd build-fuzz && ctest --output-on-failure -L fuzz)
+release() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release &&
+    cmake --build build -j "$jobs" &&
+    (cd build && ctest --output-on-failure -j "$jobs")
+}
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZC_PURE_ONLY=ON -DZC_SANITIZE=ON
-cmake --build build-asan -j "$jobs"
-(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --output-on-failure -j "$jobs")
+fuzz() {
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DZC_PURE_ONLY=ON -DZC_FUZZ=ON &&
+    cmake --build build-fuzz -j "$jobs" --target fuzz_settings_reader fuzz_evaluate \
+      fuzz_format_number &&
+    (cd build-fuzz && ctest --output-on-failure -L fuzz)
+}
+
+sanitized() {
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZC_PURE_ONLY=ON \
+      -DZC_SANITIZE=ON &&
+    cmake --build build-asan -j "$jobs" &&
+    (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --output-on-failure -j "$jobs")
+}
+
+stage "release build and its tests" release
+stage "fuzz targets over their corpora" fuzz
+stage "sanitized Qt-free libraries" sanitized
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "test.sh: failed stages: $(IFS=,; echo "${failed[*]}")" >&2
+  exit 1
+fi
