@@ -118,7 +118,10 @@ bool NotedLogExists(const std::string& listsFolder, std::string_view note) {
     }
     const std::string bytes = ReadAll(log.Descriptor);
     close(log.Descriptor);
-    return LogNote(name, bytes) == std::string(1, '\0') + std::string(note) + "\r\n";
+    // The note as it would be written for this log: NUL, the note, CR LF.
+    const std::string expected = LogNote(name, bytes);
+    return expected.size() == note.size() + 3 &&
+           std::string_view(expected).substr(1, note.size()) == note;
 }
 
 // Whether any note of the journal names a log that is on the disk.

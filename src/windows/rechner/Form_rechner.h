@@ -266,6 +266,9 @@ private:
     void ShowErrorBox(const QString& text, bool selectable);
     // Tells the user which stored file could not be read.
     void ReportReadFailure(const EStorageError& failure);
+    // Tells the user that the journal could not be created, so a crash would cost the run's
+    // calculations until it can be.
+    void ReportUnguardedRun(const EStorageError& failure);
 
     // Mouse on the client's free spots: edge sizing, dragging, cursors.
     bool ClientMouse(QEvent* event);
