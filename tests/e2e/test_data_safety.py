@@ -331,7 +331,8 @@ class DataSafety(DesktopTest):
         self.calculate("1+2", "3")
         os.kill(self.calc.pid, signal.SIGTERM)
         self.assertEqual(self.calc.wait(timeout=15), 0)
-        error = self.calc.process.stderr.read().decode()
+        with self.calc.process.stderr:
+            error = self.calc.process.stderr.read().decode()
         # One line names both.
         left = [line for line in error.splitlines() if str(foreign) in line]
         self.assertEqual(len(left), 1, error)
