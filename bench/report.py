@@ -323,6 +323,10 @@ Written by `python3 bench/report.py` (build: `cmake -S . -B build -G Ninja
   (show and paint) of the log window holding 100 000 lines; the close of the main window with
   100 000 calculations in the history and a 100 000-line log (session log, settings and
   history written), the log window closed or open.
+- **Idle wake-ups** (`idle_wakeups.py`, run on its own: `python3 bench/idle_wakeups.py build
+  20`): each program alone on its own Xvfb display with openbox beside an idle xlogo, inactive
+  (xlogo holds the keyboard) and focused; context switches per second of the program (all
+  threads), of openbox and of xlogo over 20 s, against the bare strips.
 - **Engine** (`bench_engine`, Google Benchmark): CPU time per `Evaluate`, the fastest of
   5 repetitions (the cores are shared; other work on them only ever adds time, and the
   median moved by up to half between runs minutes apart).

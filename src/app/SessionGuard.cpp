@@ -103,21 +103,33 @@ std::unique_ptr<TRecoveryJournal> StartRecoveryJournal() {
             RemoveStaleTemporaryFiles(folder, kStaleAfter);
         }
     }
-    if (journals.empty()) {
-        return nullptr;
-    }
-    for (const TRecoveredJournal& recovered : RecoverAbandonedJournals(journals, lists)) {
-        if (!recovered.Error.empty()) {
-            std::fprintf(stderr,
-                         "zephcalc: Die Rechnungen von %s konnten nicht als Liste gespeichert "
-                         "werden: %s\n",
-                         recovered.JournalPath.c_str(), recovered.Error.c_str());
+    if (!journals.empty()) {
+        std::string left;
+        for (const TRecoveredJournal& recovered : RecoverAbandonedJournals(journals, lists)) {
+            if (!recovered.Error.empty()) {
+                std::fprintf(stderr,
+                             "zephcalc: Die Rechnungen von %s konnten nicht als Liste "
+                             "gespeichert werden: %s\n",
+                             recovered.JournalPath.c_str(), recovered.Error.c_str());
+            }
+            if (recovered.Left != TJournalLeft::No) {
+                left += left.empty() ? " " : ", ";
+                left += recovered.JournalPath;
+                left += recovered.Left == TJournalLeft::NotOwned
+                            ? " (geh\u00f6rt einem anderen Benutzer)"
+                            : " (keine gew\u00f6hnliche Datei)";
+            }
+        }
+        if (!left.empty()) {
+            std::fprintf(stderr, "zephcalc: Nicht als Liste \u00fcbernommen:%s\n", left.c_str());
         }
     }
-    try {
-        return std::make_unique<TRecoveryJournal>(journals, LocalNow());
-    } catch (const EStorageError& failure) {
-        std::fprintf(stderr, "zephcalc: %s\n", failure.what());
-        return nullptr;
+    // Without a journal now, it is tried again as the calculations come; the window tells
+    // the user.
+    auto journal =
+        std::make_unique<TRecoveryJournal>([] { return GetStorageFolder(sfAppTemp); }, LocalNow());
+    if (journal->StartFailure()) {
+        std::fprintf(stderr, "zephcalc: %s\n", journal->StartFailure()->what());
     }
+    return journal;
 }

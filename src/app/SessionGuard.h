@@ -41,6 +41,8 @@ public:
 };
 
 // Turns the journals of earlier runs that ended without a close into session logs, removes
-// what killed saves left behind, and opens this run's journal. Nothing here stops the start:
-// problems are reported on standard error, and without a journal the run goes on unguarded.
+// what killed saves left behind, and opens this run's journal. Nothing here stops or blocks
+// the start: problems are reported on standard error (journals of other users and files
+// that are no journals in one line), and a journal that cannot be created is tried again
+// later (its StartFailure tells the window).
 std::unique_ptr<TRecoveryJournal> StartRecoveryJournal();

@@ -33,7 +33,7 @@ std::string SaveSessionLog(const std::string& folder, const TLocalDateTime& time
 }
 
 TLoadedCalculationLog LoadCalculationLog(const std::string& path) {
-    std::optional<std::ifstream> in = OpenIfExists(path);
+    const std::unique_ptr<std::istream> in = OpenIfExists(path, TOpenRule::ChosenFile);
     if (!in) {
         throw EStorageError(path, SystemReason(ENOENT));
     }

@@ -1,11 +1,12 @@
 #include "RecoveryJournal.h"
 
 #include "CalculationLogFile.h"
-#include "StorageFiles.h"
+#include "HistoryFile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <pthread.h>
@@ -62,21 +63,138 @@ bool IsJournalName(const std::string& name) {
            ParseSessionLogStem(name).has_value();
 }
 
-// The journal at `path`, opened and locked, when its program no longer runs; -1 while it
-// runs, or when another start has just recovered it.
-int LockAbandoned(const std::string& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (file < 0) {
-        return -1;
+void Notify(TRetireMoment moment) {
+    if (RetireMomentHook != nullptr) {
+        RetireMomentHook(moment);
     }
-    struct stat opened {};
+}
+
+// FNV-1a: tells a log apart from another one of the same name and length.
+std::uint64_t Fingerprint(std::string_view bytes) {
+    std::uint64_t hash = 0xCBF29CE484222325ULL;
+    for (const char byte : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3ULL;
+    }
+    return hash;
+}
+
+// The note that the session log `bytes` is about to be named `name`: a line that starts
+// with NUL, "<name>\t<length>\t<fingerprint>".
+std::string LogNote(const std::string& name, std::string_view bytes) {
+    char numbers[48];
+    std::snprintf(numbers, sizeof numbers, "\t%zu\t%016llx", bytes.size(),
+                  static_cast<unsigned long long>(Fingerprint(bytes)));
+    return std::string(1, '\0') + name + numbers + "\r\n";
+}
+
+// Writes the note durably before the log may get its name. A journal that cannot take it
+// costs at worst a second log of the same run, never a lost one.
+void NoteLog(int journal, std::string pending, const std::string& path, std::string_view bytes) {
+    Notify(TRetireMoment::LogWritten);
+    if (journal >= 0) {
+        pending += LogNote(fs::path(path).filename().string(), bytes);
+        if (WriteAll(journal, pending) == pending.size()) {
+            fdatasync(journal);
+        }
+    }
+    Notify(TRetireMoment::JournalNoted);
+}
+
+// Whether the log a note names is in `listsFolder` with the noted length and fingerprint.
+bool NotedLogExists(const std::string& listsFolder, std::string_view note) {
+    const std::size_t lengthTab = note.find('\t');
+    const std::size_t hashTab = note.find('\t', lengthTab + 1);
+    if (lengthTab == std::string_view::npos || hashTab == std::string_view::npos ||
+        lengthTab == 0) {
+        return false;
+    }
+    const std::string name(note.substr(0, lengthTab));
+    if (name.find('/') != std::string::npos || name == "." || name == "..") {
+        return false;
+    }
+    const TOpenedFile log = OpenRegularFile(listsFolder + name, O_RDONLY, TOpenRule::OwnFile);
+    if (log.Check != TFileCheck::Opened) {
+        return false;
+    }
+    const std::string bytes = ReadAll(log.Descriptor);
+    close(log.Descriptor);
+    // The note as it would be written for this log: NUL, the note, CR LF.
+    const std::string expected = LogNote(name, bytes);
+    return expected.size() == note.size() + 3 &&
+           std::string_view(expected).substr(1, note.size()) == note;
+}
+
+// Whether any note of the journal names a log that is on the disk.
+bool AnyNotedLogExists(const std::string& listsFolder, std::string_view journal) {
+    for (std::size_t start = 0; start < journal.size();) {
+        const std::size_t end = journal.find("\r\n", start);
+        if (end == std::string_view::npos) {
+            return false;
+        }
+        if (journal[start] == '\0' &&
+            NotedLogExists(listsFolder, journal.substr(start + 1, end - start - 1))) {
+            return true;
+        }
+        start = end + 2;
+    }
+    return false;
+}
+
+struct TAbandoned {
+    int File = -1;
+    TJournalLeft Left = TJournalLeft::No;
+};
+
+// The journal at `path`, opened and locked, when its program no longer runs; no file while
+// it runs, when another start has just recovered it, or when it is no regular file of the
+// user (then Left says so). Nothing here waits: a pipe is neither opened for good nor read.
+TAbandoned LockAbandoned(const std::string& path) {
+    TOpenedFile opened = OpenRegularFile(path, O_RDWR, TOpenRule::OwnFile);
+    if (opened.Check == TFileCheck::Failed && (opened.Error == EACCES || opened.Error == EROFS)) {
+        // Still recovered, only without the note that prevents a second log after a crash.
+        opened = OpenRegularFile(path, O_RDONLY, TOpenRule::OwnFile);
+    }
+    switch (opened.Check) {
+    case TFileCheck::Opened:
+        break;
+    case TFileCheck::NotRegular:
+        return {-1, TJournalLeft::NotRegular};
+    case TFileCheck::NotOwned:
+        return {-1, TJournalLeft::NotOwned};
+    default:
+        return {};
+    }
+    const int file = opened.Descriptor;
+    struct stat locked {};
     struct stat named {};
     // The lock is only worth something while the name still leads to the file that was
     // locked: a start that recovered it before removed the name.
-    if (flock(file, LOCK_EX | LOCK_NB) != 0 || fstat(file, &opened) != 0 ||
-        stat(path.c_str(), &named) != 0 || opened.st_dev != named.st_dev ||
-        opened.st_ino != named.st_ino || !S_ISREG(opened.st_mode)) {
+    if (flock(file, LOCK_EX | LOCK_NB) != 0 || fstat(file, &locked) != 0 ||
+        lstat(path.c_str(), &named) != 0 || locked.st_dev != named.st_dev ||
+        locked.st_ino != named.st_ino) {
         close(file);
+        return {};
+    }
+    return {file};
+}
+
+// Creates the journal `path`, locked; -1 with errno set on failure.
+int CreateLocked(const std::string& path) {
+    // Created under a temporary name that no recovery looks at.
+    std::string temporary;
+    const int file = CreateTemporaryFileNextTo(path, O_WRONLY | O_APPEND, 0600, temporary);
+    if (file < 0) {
+        if (errno == 0) {
+            errno = EIO;
+        }
+        return -1;
+    }
+    // Locked before it carries its name, so no other start takes it for abandoned.
+    if (flock(file, LOCK_EX) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        unlink(temporary.c_str());
+        close(file);
+        errno = error;
         return -1;
     }
     return file;
@@ -84,21 +202,16 @@ int LockAbandoned(const std::string& path) {
 
 } // namespace
 
-TRecoveryJournal::TRecoveryJournal(const std::string& folder, const TLocalDateTime& start) {
-    const std::string name = JournalName(start);
-    path_ = folder + name;
-    // Created under a temporary name that no recovery looks at.
-    std::string temporary;
-    file_ = CreateTemporaryFileNextTo(path_, O_WRONLY | O_APPEND, 0600, temporary);
-    if (file_ < 0) {
-        throw EStorageError(path_, SystemReason(errno != 0 ? errno : EIO));
-    }
-    // Locked before it carries its name, so no other start takes it for abandoned.
-    if (flock(file_, LOCK_EX) != 0 || rename(temporary.c_str(), path_.c_str()) != 0) {
-        const int error = errno;
-        unlink(temporary.c_str());
-        close(file_);
-        throw EStorageError(path_, SystemReason(error));
+void (*RetireMomentHook)(TRetireMoment moment) = nullptr;
+
+TRecoveryJournal::TRecoveryJournal(std::function<std::string()> folder, const TLocalDateTime& start)
+    : folder_(std::move(folder)), name_(JournalName(start)) {
+    std::string folderNow;
+    if (const int error = TryCreate(folderNow); error != 0) {
+        startFailure_ =
+            folderNow.empty()
+                ? EStorageError(name_, "der Ordner der Sicherung ist nicht verf\u00fcgbar")
+                : EStorageError(folderNow + name_, SystemReason(error));
     }
     writer_ = std::thread([this] { Run(); });
     // The writer is background work woken at every calculation. As a batch thread it still
@@ -108,18 +221,48 @@ TRecoveryJournal::TRecoveryJournal(const std::string& folder, const TLocalDateTi
     pthread_setschedparam(writer_.native_handle(), SCHED_BATCH, &batch);
 }
 
+TRecoveryJournal::TRecoveryJournal(const std::string& folder, const TLocalDateTime& start)
+    : TRecoveryJournal([folder] { return folder; }, start) {}
+
 TRecoveryJournal::~TRecoveryJournal() {
-    if (writer_.joinable()) {
-        {
-            const std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        wake_.notify_all();
-        writer_.join();
-    }
+    StopWriter();
     if (file_ >= 0) {
         close(file_);
     }
+}
+
+int TRecoveryJournal::TryCreate(std::string& folder) {
+    lastCreation_ = std::chrono::steady_clock::now();
+    folder = folder_();
+    if (folder.empty()) {
+        return ENOENT;
+    }
+    const std::string path = folder + name_;
+    const int file = CreateLocked(path);
+    if (file < 0) {
+        return errno;
+    }
+    const std::lock_guard lock(mutex_);
+    file_ = file;
+    path_ = path;
+    return 0;
+}
+
+std::string TRecoveryJournal::Path() const {
+    const std::lock_guard lock(mutex_);
+    return path_;
+}
+
+void TRecoveryJournal::StopWriter() {
+    if (!writer_.joinable()) {
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    writer_.join();
 }
 
 void TRecoveryJournal::Append(const AnsiString& line) {
@@ -142,6 +285,34 @@ bool TRecoveryJournal::Flush() {
     return durable_ >= target;
 }
 
+std::string TRecoveryJournal::SaveSessionLogAndRetire(const std::string& folder,
+                                                      const TLocalDateTime& time,
+                                                      const std::vector<AnsiString>& lines) {
+    StopWriter();
+    // The writer has ended: what it left pending goes with the note, in one write.
+    std::string pending = std::exchange(pending_, {});
+    const std::string bytes = EncodeTextLines(lines);
+    std::string written;
+    try {
+        written = SaveNewFileAtomically(folder, SessionLogStem(time), kSessionLogExtension, bytes,
+                                        [&](const std::string& path) {
+                                            NoteLog(file_, std::exchange(pending, {}), path, bytes);
+                                        });
+    } catch (const EStorageError&) {
+        if (file_ >= 0) {
+            WriteAll(file_, pending);
+            fdatasync(file_);
+        }
+        const std::lock_guard lock(mutex_);
+        discarded_ = true;
+        throw;
+    }
+    Notify(TRetireMoment::LogNamed);
+    Discard();
+    Notify(TRetireMoment::JournalRemoved);
+    return written;
+}
+
 void TRecoveryJournal::Discard() {
     {
         const std::lock_guard lock(mutex_);
@@ -149,14 +320,13 @@ void TRecoveryJournal::Discard() {
         stop_ = true;
         pending_.clear();
     }
-    wake_.notify_all();
-    if (writer_.joinable()) {
-        writer_.join();
+    StopWriter();
+    if (file_ >= 0) {
+        // Removed while still locked: no other start can take it for abandoned in between.
+        unlink(path_.c_str());
+        close(file_);
+        file_ = -1;
     }
-    // Removed while still locked: no other start can take it for abandoned in between.
-    unlink(path_.c_str());
-    close(file_);
-    file_ = -1;
 }
 
 void TRecoveryJournal::Run() {
@@ -168,6 +338,28 @@ void TRecoveryJournal::Run() {
             }
             wake_.wait(lock);
             continue;
+        }
+        if (file_ < 0) {
+            // No journal yet: tried again for new lines, at most once a second.
+            if (stop_) {
+                return;
+            }
+            const auto due = lastCreation_ + kRetryInterval;
+            if (std::chrono::steady_clock::now() < due) {
+                wake_.wait_until(lock, due, [this] { return stop_; });
+                continue;
+            }
+            const std::uint64_t lines = appended_;
+            lock.unlock();
+            std::string folder;
+            const bool created = TryCreate(folder) == 0;
+            lock.lock();
+            if (!created) {
+                failing_ = true;
+                written_.notify_all();
+                wake_.wait(lock, [&] { return stop_ || appended_ != lines; });
+                continue;
+            }
         }
         std::string batch;
         batch.swap(pending_);
@@ -223,19 +415,32 @@ std::vector<TRecoveredJournal> RecoverAbandonedJournals(const std::string& journ
             continue;
         }
         const std::string path = journalFolder + name;
-        const int file = LockAbandoned(path);
-        if (file < 0) {
+        const TAbandoned abandoned = LockAbandoned(path);
+        if (abandoned.Left != TJournalLeft::No) {
+            recovered.push_back({path, {}, {}, abandoned.Left});
             continue;
         }
-        TRecoveredJournal result{path, {}, {}};
+        if (abandoned.File < 0) {
+            continue;
+        }
+        TRecoveredJournal result{path, {}, {}, TJournalLeft::No};
+        const std::string journal = ReadAll(abandoned.File);
         try {
-            result.SessionLogPath = SaveSessionLog(listsFolder, *ParseSessionLogStem(name),
-                                                   SessionLogFromJournal(ReadAll(file)));
+            if (!AnyNotedLogExists(listsFolder, journal)) {
+                const std::string bytes = EncodeTextLines(SessionLogFromJournal(journal));
+                result.SessionLogPath =
+                    SaveNewFileAtomically(listsFolder, SessionLogStem(*ParseSessionLogStem(name)),
+                                          kSessionLogExtension, bytes, [&](const std::string& log) {
+                                              NoteLog(abandoned.File, {}, log, bytes);
+                                          });
+                Notify(TRetireMoment::LogNamed);
+            }
             unlink(path.c_str());
+            Notify(TRetireMoment::JournalRemoved);
         } catch (const EStorageError& failure) {
             result.Error = failure.what();
         }
-        close(file);
+        close(abandoned.File);
         recovered.push_back(std::move(result));
     }
     return recovered;

@@ -9,13 +9,13 @@
 
 TStoredSettings LoadSettingsFiles(const std::string& folder) {
     TStoredSettings stored;
-    std::optional<std::ifstream> settings = OpenIfExists(folder + kSettingsFileName);
+    const std::unique_ptr<std::istream> settings = OpenIfExists(folder + kSettingsFileName);
     if (!settings) {
         return stored;
     }
     stored.Settings = ReadSettings(*settings);
     try {
-        if (std::optional<std::ifstream> history = OpenIfExists(folder + kHistoryFileName)) {
+        if (const std::unique_ptr<std::istream> history = OpenIfExists(folder + kHistoryFileName)) {
             stored.History = SelectHistoryItems(
                 ReadTextLines(*history, kHistoryLinesLoaded, kHistoryMaxLineLength));
         }

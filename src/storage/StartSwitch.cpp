@@ -10,7 +10,7 @@ bool SingleInstanceWanted(const std::optional<std::string>& content) {
 
 std::optional<std::string> ReadStartSwitch(const std::string& folder) {
     const std::string path = folder + kStartSwitchFileName;
-    std::optional<std::ifstream> in = OpenIfExists(path);
+    const std::unique_ptr<std::istream> in = OpenIfExists(path);
     if (!in) {
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <ext/stdio_filebuf.h>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -12,12 +13,25 @@
 #ifdef __unix__
 #include <fcntl.h>
 #include <locale.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// A stream that reads an opened descriptor, and closes it at the end.
+class TInputFile : public std::istream {
+public:
+    explicit TInputFile(int descriptor)
+        : std::istream(nullptr), buffer_(descriptor, std::ios::in | std::ios::binary) {
+        rdbuf(&buffer_);
+    }
+
+private:
+    __gnu_cxx::stdio_filebuf<char> buffer_;
+};
 
 // Flushes the stream's data to the disk itself, not only to the system's cache.
 bool SyncToDisk(std::FILE* file) {
@@ -124,10 +138,14 @@ bool RenameIfFree(const fs::path& from, const fs::path& target) {
 // Moves `from` to "<base><extension>", or where that name is taken to "<base>_2<extension>",
 // "<base>_3<extension>" and so on; never over an existing file. Returns the name it got.
 fs::path RenameToFreeName(const fs::path& from, const std::string& base,
-                          const std::string& extension) {
+                          const std::string& extension,
+                          const std::function<void(const std::string&)>& beforeNaming = nullptr) {
     for (int number = 1;; ++number) {
         const fs::path target =
             number == 1 ? base + extension : base + "_" + std::to_string(number) + extension;
+        if (beforeNaming) {
+            beforeNaming(target.string());
+        }
         if (RenameIfFree(from, target)) {
             return target;
         }
@@ -207,28 +225,61 @@ int CreateTemporaryFileNextTo(const std::string& target, int flags, mode_t mode,
     return -1;
 }
 
-std::optional<std::ifstream> OpenIfExists(const std::string& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) {
-        return std::nullopt;
+TOpenedFile OpenRegularFile(const std::string& path, int flags, TOpenRule rule) {
+    // Without O_NONBLOCK, opening a pipe waits for a writer, for ever and through signals.
+    int extra = O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    if (rule == TOpenRule::OwnFile) {
+        extra |= O_NOFOLLOW;
     }
-    if (error) {
-        throw EStorageError(path, SystemReason(error.value()));
+    const int descriptor = open(path.c_str(), flags | extra);
+    if (descriptor < 0) {
+        const int error = errno;
+        if (error == ENOENT) {
+            return {-1, TFileCheck::Missing, error};
+        }
+        // O_NOFOLLOW refuses a link with ELOOP: a link is no regular file of ours.
+        if (error == ELOOP && rule == TOpenRule::OwnFile) {
+            return {-1, TFileCheck::NotRegular, error};
+        }
+        return {-1, error == EISDIR ? TFileCheck::NotRegular : TFileCheck::Failed, error};
     }
-    if (status.type() == fs::file_type::directory) {
-        throw EStorageError(path, SystemReason(EISDIR));
+    struct stat status {};
+    TFileCheck check = TFileCheck::Opened;
+    int error = 0;
+    if (fstat(descriptor, &status) != 0) {
+        check = TFileCheck::Failed;
+        error = errno;
+    } else if (!S_ISREG(status.st_mode)) {
+        check = TFileCheck::NotRegular;
+    } else if (rule == TOpenRule::OwnFile && status.st_uid != geteuid()) {
+        check = TFileCheck::NotOwned;
+    } else {
+        // Reading and writing wait for the disk again as usual.
+        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+        return {descriptor, check, 0};
     }
-    // A pipe or device under the name could block the start or feed endless bytes.
-    if (status.type() != fs::file_type::regular) {
+    close(descriptor);
+    return {-1, check, error};
+}
+
+std::unique_ptr<std::istream> OpenIfExists(const std::string& path, TOpenRule rule) {
+    const TOpenedFile file = OpenRegularFile(path, O_RDONLY, rule);
+    switch (file.Check) {
+    case TFileCheck::Opened:
+        return std::make_unique<TInputFile>(file.Descriptor);
+    case TFileCheck::Missing:
+        return nullptr;
+    case TFileCheck::NotRegular:
+        if (file.Error == EISDIR) {
+            throw EStorageError(path, SystemReason(EISDIR));
+        }
         throw EStorageError(path, "keine gew\u00f6hnliche Datei");
+    case TFileCheck::NotOwned:
+        throw EStorageError(path, "die Datei geh\u00f6rt einem anderen Benutzer");
+    case TFileCheck::Failed:
+        break;
     }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
-        throw EStorageError(path, SystemReason(errno != 0 ? errno : EIO));
-    }
-    return in;
+    throw EStorageError(path, SystemReason(file.Error != 0 ? file.Error : EIO));
 }
 
 void SaveFileAtomically(const std::string& path, std::string_view bytes) {
@@ -245,10 +296,11 @@ void SaveFileAtomically(const std::string& path, std::string_view bytes) {
 }
 
 std::string SaveNewFileAtomically(const std::string& folder, const std::string& stem,
-                                  const std::string& extension, std::string_view bytes) {
+                                  const std::string& extension, std::string_view bytes,
+                                  const std::function<void(const std::string&)>& beforeNaming) {
     const fs::path temporary = WriteTemporaryNextTo(folder + stem + extension, bytes);
     try {
-        const fs::path target = RenameToFreeName(temporary, folder + stem, extension);
+        const fs::path target = RenameToFreeName(temporary, folder + stem, extension, beforeNaming);
         SyncFolder(target.parent_path());
         return target.string();
     } catch (const EStorageError&) {

@@ -4,8 +4,9 @@
 
 #include <chrono>
 #include <cstdint>
-#include <fstream>
-#include <optional>
+#include <functional>
+#include <istream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,9 +32,40 @@ private:
     std::string reason_;
 };
 
+// Which files a name may lead to.
+enum class TOpenRule {
+    // A file of the program's own folders: the program only ever puts regular files of the
+    // user there, so a link or a file of another user is planted and not read.
+    OwnFile,
+    // A file the user chose: links are followed, and any owner will do.
+    ChosenFile,
+};
+
+// What opening a name found.
+enum class TFileCheck {
+    Opened,
+    Missing,
+    NotRegular, // a folder, a pipe, a device or (for own files) a link
+    NotOwned,   // an own file that belongs to another user
+    Failed,     // the system refused the open; the error number tells why
+};
+
+struct TOpenedFile {
+    int Descriptor = -1; // only when Opened; the caller closes it
+    TFileCheck Check = TFileCheck::Failed;
+    int Error = 0; // for Failed
+};
+
+// Opens `path` with `flags` (O_RDONLY or O_RDWR, say) without ever waiting: a pipe or a
+// device under the name neither blocks the open nor is kept open. Only a regular file that
+// the rule allows is opened.
+TOpenedFile OpenRegularFile(const std::string& path, int flags, TOpenRule rule);
+
 // The file opened for binary reading, or nothing when it does not exist. A file that exists
-// but cannot be opened (no permission, a folder or a pipe of that name) throws EStorageError.
-std::optional<std::ifstream> OpenIfExists(const std::string& path);
+// but cannot be opened (no permission, a folder or a pipe of that name, for own files a link
+// or a file of another user) throws EStorageError. Never waits for a writer of a pipe.
+std::unique_ptr<std::istream> OpenIfExists(const std::string& path,
+                                           TOpenRule rule = TOpenRule::OwnFile);
 
 // Creates a new file beside `target` under a hidden temporary name, ".<name>.<16 hex
 // digits>.tmp", exclusively (never an existing file or link), opened with `flags` and created
@@ -51,10 +83,13 @@ void SaveFileAtomically(const std::string& path, std::string_view bytes);
 // Saves `bytes` as a new file "<folder><stem><extension>"; when a file of that name exists,
 // as "<stem>_2<extension>", "<stem>_3<extension>" and so on: an existing file is never
 // replaced, also when another process saves under the same name at the same moment. The
-// file appears only once its content is completely on the disk. Returns the path written;
-// throws EStorageError with the path and the system's reason on failure.
-std::string SaveNewFileAtomically(const std::string& folder, const std::string& stem,
-                                  const std::string& extension, std::string_view bytes);
+// file appears only once its content is completely on the disk. `beforeNaming`, when set,
+// is told each name just before the file may get it. Returns the path written; throws
+// EStorageError with the path and the system's reason on failure.
+std::string
+SaveNewFileAtomically(const std::string& folder, const std::string& stem,
+                      const std::string& extension, std::string_view bytes,
+                      const std::function<void(const std::string& path)>& beforeNaming = nullptr);
 
 // What a file that could not be read is renamed to before a new one takes its place.
 inline constexpr char kUnreadableSuffix[] = ".unlesbar";

@@ -317,6 +317,63 @@ class DataSafety(DesktopTest):
             b"2+2 = 4 [ohne Nachkommastelle]\r\n1+1 = 2 [ohne Nachkommastelle]\r\n\r\n")})
         self.calculate("1+2", "3")
 
+    def journal_folder(self):
+        folder = self.desk.home / ".local" / "share" / "ZephCalc" / "tmp"
+        folder.mkdir(parents=True, exist_ok=True)
+        return folder
+
+    def test_pipes_and_other_users_journals_neither_block_nor_become_logs(self):
+        folder = self.journal_folder()
+        pipe = folder / "2026-12-16__08-00-00_1.recovery"
+        os.mkfifo(pipe)
+        foreign = folder / "2026-12-16__08-00-05_2.recovery"
+        foreign.write_bytes(b"1+1 = 2 [ohne Nachkommastelle]\r\n")
+        foreign.chmod(0o644)
+        # The tests run as root, who can give the file to another user.
+        os.chown(foreign, 65534, 65534)
+        self.calc = self.desk.start_program(stderr=subprocess.PIPE)
+        self.window = self.desk.wait_for_window(self.calc, timeout=START_TIMEOUT)
+        self.calculate("1+2", "3")
+        os.kill(self.calc.pid, signal.SIGTERM)
+        self.assertEqual(self.calc.wait(timeout=15), 0)
+        with self.calc.process.stderr:
+            error = self.calc.process.stderr.read().decode()
+        # One line names both.
+        left = [line for line in error.splitlines() if str(foreign) in line]
+        self.assertEqual(len(left), 1, error)
+        self.assertIn(str(pipe), left[0])
+        self.assertIn("gehört einem anderen Benutzer", left[0])
+        self.assertEqual(list(self.session_logs().values()),
+                         [b"1+2 = 3,00000000000000 [Genauigkeit: 14 Stellen]\r\n\r\n"])
+        self.assertTrue(pipe.is_fifo())
+        self.assertEqual(foreign.read_bytes(), b"1+1 = 2 [ohne Nachkommastelle]\r\n")
+
+    def test_a_journal_that_cannot_be_created_is_reported_and_tried_again(self):
+        folder = str(self.journal_folder())
+        mounted = subprocess.run(["mount", "--bind", folder, folder], capture_output=True)
+        if mounted.returncode != 0:
+            self.skipTest("no read-only mount possible here: " + mounted.stderr.decode())
+        self.addCleanup(subprocess.run, ["umount", folder], capture_output=True)
+        subprocess.run(["mount", "-o", "remount,bind,ro", folder], check=True)
+        # The start tells that this run's calculations are not secured.
+        self.assertEqual(self.start(), 1)
+        first, second = CALCULATIONS
+        self.calculate(*first)
+        self.assertEqual(self.journals(), [])
+        # The folder can be written again: the next calculation brings the journal, with the
+        # calculation made before.
+        subprocess.run(["umount", folder], check=True)
+        self.calculate(*second)
+        lines = [f"{expression} = {result} [Genauigkeit: 14 Stellen]\r\n".encode()
+                 for expression, result in CALCULATIONS]
+        wait_until(lambda: len(self.journals()) == 1
+                   and self.journals()[0].read_bytes() == b"".join(lines),
+                   what="the journal with both calculations")
+        self.calc.kill()
+        self.start()
+        self.assertEqual(list(self.session_logs().values()),
+                         [b"".join(reversed(lines)) + b"\r\n"])
+
     def test_copies_running_at_once_keep_their_own_journals_and_logs(self):
         (self.desk.settings_folder / SWITCH).write_bytes(b"n")
 

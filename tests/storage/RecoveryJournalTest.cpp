@@ -4,8 +4,12 @@
 #include "storage/StorageFiles.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -15,6 +19,34 @@ namespace {
 using Lines = std::vector<AnsiString>;
 
 const TLocalDateTime kStart{2026, 12, 16, 8, 0, 5};
+const TLocalDateTime kClose{2026, 12, 16, 17, 30, 0};
+
+// The moment at which the forked child of a crash test ends, as a kill would end it.
+TRetireMoment crashAt = TRetireMoment::LogWritten;
+
+void CrashAtTheMoment(TRetireMoment moment) {
+    if (moment == crashAt) {
+        _exit(0);
+    }
+}
+
+// Runs `work` in a child process that ends at `moment`; false when the child never got
+// there.
+template <typename Work> bool CrashIn(TRetireMoment moment, Work work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        crashAt = moment;
+        RetireMomentHook = CrashAtTheMoment;
+        try {
+            work();
+        } catch (...) {
+        }
+        _exit(3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 class RecoveryJournal : public ::testing::Test {
 protected:
@@ -22,6 +54,27 @@ protected:
 
     std::string Journals() const { return temp_.Folder(); }
     std::string Lists() const { return temp_.Folder() + "lists/"; }
+
+    // The journal files of the folder, by name.
+    std::vector<std::string> JournalNames() const {
+        std::vector<std::string> names = temp_.Names();
+        std::erase_if(names,
+                      [](const std::string& name) { return !name.ends_with(kRecoveryExtension); });
+        return names;
+    }
+
+    // The session logs, by name, with their content.
+    std::vector<std::pair<std::string, std::string>> Logs() const {
+        std::vector<std::pair<std::string, std::string>> logs;
+        for (const auto& entry : fs::directory_iterator(Lists())) {
+            const std::string name = entry.path().filename().string();
+            if (name.ends_with(".txt")) {
+                logs.emplace_back(name, temp_.Read("lists/" + name));
+            }
+        }
+        std::sort(logs.begin(), logs.end());
+        return logs;
+    }
 
     TTempFolder temp_;
 };
@@ -114,6 +167,147 @@ TEST_F(RecoveryJournal, OnlyJournalNamesAreRecovered) {
     }
     EXPECT_TRUE(RecoverAbandonedJournals(Journals(), Lists()).empty());
     EXPECT_TRUE(fs::is_empty(Lists()));
+}
+
+TEST_F(RecoveryJournal, PipesLinksAndOtherUsersJournalsAreLeftWithoutWaiting) {
+    const std::string own = "2026-12-16__08-00-05_1.recovery";
+    temp_.Write(own, "1+1 = 2\r\n");
+    const std::string pipe = "2026-12-16__08-00-05_2.recovery";
+    ASSERT_EQ(mkfifo((temp_.Path() / pipe).c_str(), 0600), 0);
+    const std::string link = "2026-12-16__08-00-05_3.recovery";
+    temp_.Write("elsewhere", "2+2 = 4\r\n");
+    fs::create_symlink(temp_.Path() / "elsewhere", temp_.Path() / link);
+    const std::string foreign = "2026-12-16__08-00-05_4.recovery";
+    temp_.Write(foreign, "3+3 = 6\r\n");
+    const bool canGiveAway = geteuid() == 0;
+    if (canGiveAway) {
+        ASSERT_EQ(chown((temp_.Path() / foreign).c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chmod((temp_.Path() / foreign).c_str(), 0644), 0);
+    }
+
+    // Opening the pipe for reading would wait for a writer for ever.
+    alarm(30);
+    std::vector<TRecoveredJournal> recovered = RecoverAbandonedJournals(Journals(), Lists());
+    alarm(0);
+    std::sort(recovered.begin(), recovered.end(),
+              [](const auto& a, const auto& b) { return a.JournalPath < b.JournalPath; });
+
+    const struct {
+        std::string name;
+        TJournalLeft left;
+    } expected[] = {
+        {own, TJournalLeft::No},
+        {pipe, TJournalLeft::NotRegular},
+        {link, TJournalLeft::NotRegular},
+        {foreign, canGiveAway ? TJournalLeft::NotOwned : TJournalLeft::No},
+    };
+    ASSERT_EQ(recovered.size(), std::size(expected));
+    for (std::size_t i = 0; i < recovered.size(); ++i) {
+        EXPECT_EQ(recovered[i].JournalPath, Journals() + expected[i].name);
+        EXPECT_EQ(recovered[i].Left, expected[i].left) << expected[i].name;
+    }
+    EXPECT_EQ(Logs(), (std::vector<std::pair<std::string, std::string>>{
+                          {"2026-12-16__08-00-05.txt", "1+1 = 2\r\n\r\n"}}));
+    // What was left is as it was: the link's target too.
+    EXPECT_EQ(temp_.Read("elsewhere"), "2+2 = 4\r\n");
+    if (canGiveAway) {
+        EXPECT_EQ(temp_.Read(foreign), "3+3 = 6\r\n");
+    }
+}
+
+TEST_F(RecoveryJournal, AJournalThatCannotBeCreatedIsTriedAgainWithEveryLineMadeSoFar) {
+    const std::string later = Journals() + "later/";
+    TRecoveryJournal journal([later] { return later; }, kStart);
+    ASSERT_TRUE(journal.StartFailure().has_value());
+    EXPECT_EQ(journal.StartFailure()->Path(),
+              later + fs::path(journal.StartFailure()->Path()).filename().string());
+    EXPECT_EQ(journal.Path(), "");
+    journal.Append("1+1 = 2");
+    EXPECT_FALSE(journal.Flush());
+
+    fs::create_directory(later);
+    journal.Append("2+2 = 4");
+    // The next attempt comes within a second of the last one.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!journal.Flush() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_NE(journal.Path(), "");
+    EXPECT_EQ(fs::path(journal.Path()).parent_path(), fs::path(later).parent_path());
+    journal.Append("3+3 = 6");
+    ASSERT_TRUE(journal.Flush());
+    std::ifstream in(journal.Path(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              "1+1 = 2\r\n2+2 = 4\r\n3+3 = 6\r\n");
+}
+
+TEST(RetiringAJournal, ACrashAtAnyMomentGivesExactlyOneLogWithEveryLine) {
+    using enum TRetireMoment;
+    const char* const byStart = "2026-12-16__08-00-05.txt";
+    const char* const byClose = "2026-12-16__17-30-00.txt";
+    // The close saves the log that the log window shows; a start saves the one of an
+    // abandoned journal. Before the log has its name, the journal is the run's only record.
+    const auto close = [](const std::string& journals, const std::string& lists) {
+        TRecoveryJournal journal(journals, kStart);
+        journal.Append("a = 1");
+        journal.Append("b = 2");
+        journal.Flush();
+        journal.SaveSessionLogAndRetire(lists, kClose, {"b = 2", "a = 1", ""});
+    };
+    const auto recovery = [](const std::string& journals, const std::string& lists) {
+        RecoverAbandonedJournals(journals, lists);
+    };
+    const struct {
+        const char* way;
+        std::function<void(const std::string&, const std::string&)> run;
+        TRetireMoment crash;
+        const char* log;
+    } cases[] = {
+        {"close", close, LogWritten, byStart},    {"close", close, JournalNoted, byStart},
+        {"close", close, LogNamed, byClose},      {"close", close, JournalRemoved, byClose},
+        {"start", recovery, LogWritten, byStart}, {"start", recovery, JournalNoted, byStart},
+        {"start", recovery, LogNamed, byStart},   {"start", recovery, JournalRemoved, byStart},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.way << ", crash at " << static_cast<int>(c.crash));
+        TTempFolder temp;
+        const std::string lists = temp.Folder() + "lists/";
+        fs::create_directory(lists);
+        if (std::string(c.way) == "start") {
+            temp.Write("2026-12-16__08-00-05_1.recovery", "a = 1\r\nb = 2\r\n");
+        }
+        ASSERT_TRUE(CrashIn(c.crash, [&] { c.run(temp.Folder(), lists); }));
+        // The next start, and one after it.
+        RecoverAbandonedJournals(temp.Folder(), lists);
+        RecoverAbandonedJournals(temp.Folder(), lists);
+        std::vector<std::string> logs;
+        for (const auto& entry : fs::directory_iterator(lists)) {
+            if (entry.path().extension() == ".txt") {
+                logs.push_back(entry.path().filename().string());
+            }
+        }
+        EXPECT_EQ(logs, std::vector<std::string>{c.log});
+        if (logs.size() == 1) {
+            EXPECT_EQ(temp.Read("lists/" + logs[0]), "b = 2\r\na = 1\r\n\r\n");
+        }
+        for (const std::string& name : temp.Names()) {
+            EXPECT_FALSE(name.ends_with(kRecoveryExtension)) << name;
+        }
+    }
+}
+
+TEST_F(RecoveryJournal, ANoteIsNoProofWhileItsLogIsMissingOrDifferent) {
+    const std::string note =
+        std::string(1, '\0') + "2026-12-16__17-30-00.txt\t9\t0123456789abcdef\r\n";
+    temp_.Write("2026-12-16__08-00-05_1.recovery", "a = 1\r\n" + note);
+    temp_.Write("2026-12-16__08-00-05_2.recovery", "b = 2\r\n" + note);
+    temp_.Write("lists/2026-12-16__17-30-00.txt", "other\r\n\r\n");
+    RecoverAbandonedJournals(Journals(), Lists());
+    EXPECT_EQ(Logs(), (std::vector<std::pair<std::string, std::string>>{
+                          {"2026-12-16__08-00-05.txt", "a = 1\r\n\r\n"},
+                          {"2026-12-16__08-00-05_2.txt", "b = 2\r\n\r\n"},
+                          {"2026-12-16__17-30-00.txt", "other\r\n\r\n"}}));
+    EXPECT_EQ(JournalNames(), std::vector<std::string>{});
 }
 
 TEST(SessionLogFromJournal, RecoversEveryCompleteLine) {

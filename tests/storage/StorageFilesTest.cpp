@@ -7,10 +7,90 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <functional>
 #include <gtest/gtest.h>
 #include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
+
+TEST(OpenIfExists, OwnFilesAreRegularFilesOfTheUserAndNothingWaitsForAPipe) {
+    enum class TOutcome { Read, Missing, Refused };
+    const struct {
+        const char* name;
+        std::function<bool(const TTempFolder& temp, const fs::path& path)> plant;
+        TOpenRule rule;
+        TOutcome outcome;
+    } cases[] = {
+        {"a file",
+         [](const TTempFolder& temp, const fs::path&) {
+             temp.Write("file", "text");
+             return true;
+         },
+         TOpenRule::OwnFile, TOutcome::Read},
+        {"nothing", [](const TTempFolder&, const fs::path&) { return true; }, TOpenRule::OwnFile,
+         TOutcome::Missing},
+        {"a pipe",
+         [](const TTempFolder&, const fs::path& path) { return mkfifo(path.c_str(), 0600) == 0; },
+         TOpenRule::OwnFile, TOutcome::Refused},
+        {"a pipe the user chose",
+         [](const TTempFolder&, const fs::path& path) { return mkfifo(path.c_str(), 0600) == 0; },
+         TOpenRule::ChosenFile, TOutcome::Refused},
+        {"a link to a file",
+         [](const TTempFolder& temp, const fs::path& path) {
+             temp.Write("target", "text");
+             fs::create_symlink(temp.Path() / "target", path);
+             return true;
+         },
+         TOpenRule::OwnFile, TOutcome::Refused},
+        {"a link the user chose",
+         [](const TTempFolder& temp, const fs::path& path) {
+             temp.Write("target", "text");
+             fs::create_symlink(temp.Path() / "target", path);
+             return true;
+         },
+         TOpenRule::ChosenFile, TOutcome::Read},
+        // Only root can give a file away.
+        {"a file of another user",
+         [](const TTempFolder& temp, const fs::path& path) {
+             temp.Write("file", "text");
+             return chown(path.c_str(), 65534, 65534) == 0;
+         },
+         TOpenRule::OwnFile, TOutcome::Refused},
+        {"a file of another user that the user chose",
+         [](const TTempFolder& temp, const fs::path& path) {
+             temp.Write("file", "text");
+             return chown(path.c_str(), 65534, 65534) == 0;
+         },
+         TOpenRule::ChosenFile, TOutcome::Read},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTempFolder temp;
+        const fs::path path = temp.Path() / "file";
+        if (!c.plant(temp, path)) {
+            continue;
+        }
+        // Opening a pipe for reading would wait for a writer for ever.
+        alarm(30);
+        switch (c.outcome) {
+        case TOutcome::Read: {
+            const std::unique_ptr<std::istream> in = OpenIfExists(path.string(), c.rule);
+            ASSERT_NE(in, nullptr);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*in), {}), "text");
+            break;
+        }
+        case TOutcome::Missing:
+            EXPECT_EQ(OpenIfExists(path.string(), c.rule), nullptr);
+            break;
+        case TOutcome::Refused:
+            EXPECT_THROW(OpenIfExists(path.string(), c.rule), EStorageError);
+            break;
+        }
+        alarm(0);
+    }
+}
 
 TEST(SaveFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
     TTempFolder temp;

@@ -13,7 +13,9 @@
 #include "engine/ZULEval.h"
 #include "storage/SettingsFile.h"
 #include "windows/common/PrivateMembers.h"
+#include "windows/common/X11Stacking.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -211,6 +213,11 @@ private:
     void appeventsDeactivate();
     void Timer1Timer();
     void Timer2Timer();
+    // Where the X server tells of every change of the stacking order, Timer2 runs once after
+    // a change while the program is inactive, and raises the strip only when it is covered;
+    // elsewhere it raises the strip at every tick, as the window system cannot tell.
+    void StartKeepingOnTop();
+    void KeepOnTopSoon();
     void HandlePositionChanged();
     void btn_PersitentClick();
     void btn_QIXClick();
@@ -266,6 +273,9 @@ private:
     void ShowErrorBox(const QString& text, bool selectable);
     // Tells the user which stored file could not be read.
     void ReportReadFailure(const EStorageError& failure);
+    // Tells the user that the journal could not be created, so a crash would cost the run's
+    // calculations until it can be.
+    void ReportUnguardedRun(const EStorageError& failure);
 
     // Mouse on the client's free spots: edge sizing, dragging, cursors.
     bool ClientMouse(QEvent* event);
@@ -281,6 +291,9 @@ private:
     TRecoveryJournal* journal_ = nullptr;
     // The drop-down's items; owned by the input line.
     THistoryModel* history_ = nullptr;
+    TX11StackingWatch stackingWatch_;
+    // Since the last raise of the keep-on-top timer; invalid before the first.
+    QElapsedTimer lastRaise_;
     bool savedAtClose_ = false;
     bool unattended_ = false;
     TColor color_ = kDefaultFrameColour;

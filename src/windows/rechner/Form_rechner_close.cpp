@@ -37,10 +37,17 @@ void TForm_rechner::SaveAtClose() {
     bool logKept = true;
     if (!lines.empty()) {
         const std::string folder = GetStorageFolder(sfLists);
-        logKept = ReportingSaveFailure([&] { SaveSessionLog(folder, LocalNow(), lines); });
+        // Until the session log is on the disk, the journal is what keeps the day's
+        // calculations: the next start makes it the session log. It goes with the log's
+        // save, so that no crash between the two leaves the run for a second log.
+        logKept = ReportingSaveFailure([&] {
+            if (journal_ != nullptr) {
+                journal_->SaveSessionLogAndRetire(folder, LocalNow(), lines);
+            } else {
+                SaveSessionLog(folder, LocalNow(), lines);
+            }
+        });
     }
-    // Until the session log is on the disk, the journal is what keeps the day's calculations:
-    // the next start makes it the session log.
     if (logKept && journal_ != nullptr) {
         journal_->Discard();
     }

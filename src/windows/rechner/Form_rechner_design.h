@@ -24,6 +24,10 @@ inline constexpr int kRowTag = 100;
 inline constexpr int kLineTag = 101;
 inline constexpr int kPanelTag = 200;
 
+// Timer2: how often at most the strip is put back on top of the other always-on-top
+// windows while another program is active, in milliseconds.
+inline constexpr int kKeepOnTopInterval = 500;
+
 // How long a hint stays, in milliseconds.
 inline constexpr int kHintTime = 5000;
 

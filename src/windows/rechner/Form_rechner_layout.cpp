@@ -34,6 +34,7 @@ using rechner_design::Glyph;
 using rechner_design::Hint;
 using rechner_design::kBorder;
 using rechner_design::kHintTime;
+using rechner_design::kKeepOnTopInterval;
 using rechner_design::kLineTag;
 using rechner_design::kRowTag;
 
@@ -171,9 +172,9 @@ void TForm_rechner::CreateControls() {
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TForm_rechner::Timer1Timer);
     Timer2 = new QTimer(this);
-    Timer2->setInterval(500);
+    Timer2->setInterval(kKeepOnTopInterval);
     connect(Timer2, &QTimer::timeout, this, &TForm_rechner::Timer2Timer);
-    Timer2->start();
+    StartKeepingOnTop();
 }
 
 void TForm_rechner::CreateButtonRow() {

@@ -6,6 +6,7 @@
 #include "controls/ZULNoTXTEdit.h"
 #include "controls/ZULSimpleComboBox.h"
 #include "storage/HistoryFile.h"
+#include "storage/RecoveryJournal.h"
 #include "storage/SettingsLoad.h"
 #include "storage/SettingsStore.h"
 #include "storage/StorageFolders.h"
@@ -86,6 +87,19 @@ void TForm_rechner::LoadSettings() {
     for (const EStorageError& failure : failures) {
         ReportReadFailure(failure);
     }
+    if (journal_ != nullptr && journal_->StartFailure()) {
+        ReportUnguardedRun(*journal_->StartFailure());
+    }
+}
+
+void TForm_rechner::ReportUnguardedRun(const EStorageError& failure) {
+    ShowErrorBox(QStringLiteral("Die Sicherungsdatei\n%1\nkonnte nicht angelegt werden%2.\n\n"
+                                "Die Rechnungen dieses Programmlaufs sind bis auf Weiteres nicht "
+                                "gesichert: Nach einem Absturz w\u00e4ren sie verloren. Bei jeder "
+                                "Rechnung wird die Sicherung erneut versucht.")
+                     .arg(QString::fromStdString(failure.Path()),
+                          QString::fromStdString(failure.ReasonSuffix())),
+                 false);
 }
 
 void TForm_rechner::ReportReadFailure(const EStorageError& failure) {

@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -38,6 +39,7 @@
 namespace {
 
 using rechner_design::kBorder;
+using rechner_design::kKeepOnTopInterval;
 
 #ifdef Q_OS_WIN
 const char* const kSiblingFile = "qix.exe";
@@ -238,11 +240,38 @@ void TForm_rechner::appeventsDeactivate() {
         SetWindowAlpha(*this, TransparencyAlpha);
         SetWindowAlpha(Form_PListe.Window(), TransparencyAlpha);
     }
+    // The watch starts with the first deactivation, so the start does not wait for it.
+    if (Timer2->isSingleShot() && !stackingWatch_.Install([this] { KeepOnTopSoon(); })) {
+        Timer2->setSingleShot(false);
+        Timer2->start(kKeepOnTopInterval);
+    }
+    KeepOnTopSoon();
 }
 
 void TForm_rechner::FormActivate() {
     raise();
     Edit1->setFocus();
+}
+
+void TForm_rechner::StartKeepingOnTop() {
+#ifdef ZC_HAVE_XCB
+    if (X11Connection() != nullptr) {
+        Timer2->setSingleShot(true);
+        return;
+    }
+#endif
+    Timer2->start();
+}
+
+void TForm_rechner::KeepOnTopSoon() {
+    if (!Timer2->isSingleShot() || Timer2->isActive() ||
+        QGuiApplication::applicationState() == Qt::ApplicationActive) {
+        return;
+    }
+    // One raise per interval at most: two strips that cover each other take turns, instead
+    // of raising each other as fast as the X server lets them.
+    const qint64 since = lastRaise_.isValid() ? lastRaise_.elapsed() : kKeepOnTopInterval;
+    Timer2->start(static_cast<int>(std::max<qint64>(0, kKeepOnTopInterval - since)));
 }
 
 void TForm_rechner::Timer2Timer() {
@@ -253,7 +282,13 @@ void TForm_rechner::Timer2Timer() {
     if (!isVisible()) {
         show();
     }
+    // Every raise is a restack that the X server, the window manager and every other program
+    // handle: it is only made when another window lies over the strip.
+    if (Timer2->isSingleShot() && !X11WindowIsCovered(*this)) {
+        return;
+    }
     raise();
+    lastRaise_.start();
 #ifdef ZC_HAVE_XCB
     // Nothing else makes an idle program send its requests: without this the raise would
     // wait for the next event the X server sends us.
