@@ -354,9 +354,10 @@ TSingleInstance::THandOverResult TSingleInstance::SendHandOver(const std::string
     if (!PeerIsThisUser(socket.Get())) {
         return THandOverResult::Declined;
     }
-    if (!SendAll(socket.Get(), EncodeHandOver(commandLine))) {
-        return THandOverResult::NoAnswer;
-    }
+    // Whatever the listener answered decides, even when it hung up before the whole message
+    // was out: a listener that is not a copy of this program may answer and close at once, and
+    // taking that for silence would take its name away from it.
+    SendAll(socket.Get(), EncodeHandOver(commandLine));
     // The copy answers once its event loop runs again; it may be busy for a while. The wait
     // ends with the answer, or when the copy goes away and closes the connection.
     std::string reply;
