@@ -25,7 +25,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -273,19 +272,6 @@ void TForm_rechner::HandlePositionChanged() {
         return;
     }
     PlaceLogWindow();
-}
-
-void TForm_rechner::PlaceLogWindow() {
-    // The log window lies below the strip, or above it where the screen ends too soon; it
-    // is as wide as the strip.
-    const int frameWidth =
-        Form_PListe.Window().frameGeometry().width() - Form_PListe.Window().width();
-    Form_PListe.Window().resize(width() - frameWidth, Form_PListe.Window().height());
-    const int logHeight = Form_PListe.Window().frameGeometry().height();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenHeight = screen != nullptr ? screen->geometry().height() : 0;
-    const int below = y() + height() + 2;
-    Form_PListe.Window().move(x(), screenHeight < below + logHeight ? y() - logHeight - 2 : below);
 }
 
 void TForm_rechner::btn_PersitentClick() {
