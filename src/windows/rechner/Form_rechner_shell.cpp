@@ -123,6 +123,15 @@ bool TForm_rechner::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
         return watched == Client && ClientMouse(event);
+    case QEvent::Enter: {
+        // A control shows the cursor it inherits from the client; the pointer that comes
+        // straight from a sizing zone must not bring the sizing cursor onto it.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget != Client && Client->isAncestorOf(widget)) {
+            SetCursorShape(Qt::OpenHandCursor);
+        }
+        return false;
+    }
     default:
         return false;
     }
