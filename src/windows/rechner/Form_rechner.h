@@ -259,7 +259,7 @@ private:
     // as wide as the strip unless `keepWidth`.
     void PlaceLogWindow(bool keepWidth = false);
     // A strip that lies on no screen wholly is put on the nearest one by the smallest move
-    // (Form_rechner_screens.cpp); so is an open log window.
+    // (Form_rechner_screens.cpp); an open log window follows it.
     void KeepStripOnScreen();
     // Follows screens coming, going and changing size or scale while the program runs.
     void WatchScreens();
