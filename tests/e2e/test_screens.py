@@ -3,6 +3,8 @@ off every screen, a monitor that is gone or comes back, the windows the strip op
 edges of its screen, and scale factors. Two monitors are one framebuffer split into logical
 monitors with xrandr, which Qt follows while it runs."""
 
+import os
+import signal
 import unittest
 
 from positions import (CLOSE_BUTTON, DONE_BUTTON, FREE_SPOT, INFO_BUTTON, LOG_BUTTON, POWER_BUTTON,
@@ -62,8 +64,10 @@ class ScreensTest(DesktopTest):
         return self.window
 
     def stop(self):
-        self.desk.close_window(self.window)
-        self.assertEqual(self.calc.wait(10), 0)
+        """Ends the program with the ordinary close, which stores the place; a termination
+        signal runs it without depending on the keyboard focus."""
+        os.kill(self.calc.pid, signal.SIGTERM)
+        self.assertEqual(self.calc.wait(15), 0)
 
     def opens_at(self, stored, expected, size=(WIDTH, BIG)):
         self.start(stored)
@@ -240,6 +244,25 @@ class WindowsAtTheEdges(ScreensTest):
         wait_until(lambda: self.desk.geometry(window) == (100, 1080 - BIG, WIDTH, BIG),
                    timeout=5, what="the big strip moved up")
 
+
+    def test_the_log_window_stays_above_a_strip_at_the_bottom_when_the_mode_changes(self):
+        window = self.start((100, 1080 - BIG))
+        self.desk.click(window, *LOG_BUTTON)
+        log = self.desk.wait_for_named_window(self.calc, LOG_TITLE)
+        above = wait_until(lambda: self.settled(log), what="the log window framed")
+        self.assertLessEqual(above[1] + above[3], 1080 - BIG)
+        # The small window, then the big one again: the log window stays above the strip.
+        for key, height in (("F12", SMALL), ("F12", BIG)):
+            self.desk.key(window, key)
+            wait_until(lambda: self.desk.geometry(window)[3] == height, timeout=5,
+                       what=f"the strip {height} high")
+            strip = self.desk.geometry(window)
+            wait_until(lambda: (lambda f: f[1] + f[3] == strip[1] - 2)(
+                frame_geometry(self.desk, log)), timeout=5,
+                what=f"the log window above the strip at {strip}; it is at "
+                     f"{frame_geometry(self.desk, log)}")
+            self.assert_within(frame_geometry(self.desk, log), (0, 0, 1920, 1080),
+                               "the log window")
 
 class Cursor(ScreensTest):
     def test_the_sizing_cursor_shows_only_in_the_edge_zones(self):
