@@ -15,8 +15,11 @@ packages=(
   stress-ng
   # end-to-end tests: a real X server, a window manager, input and clipboard tools
   xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils x11-apps poppler-utils python3
-  # a session manager that logs the program out (xsm), and the ICE authority tool it runs
+  # a session manager that logs the program out (xsm), and the ICE authority tool it runs;
+  # xrandr (in x11-xserver-utils) also splits the screen into monitors
   x11-session-utils x11-xserver-utils
+  # the X libraries the tests read the pointer's cursor with (XFixes)
+  libx11-6 libxfixes3
   # the accessibility bus inside a private D-Bus session, and the Atspi library the
   # accessibility tests read the program's accessible tree with
   at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi

@@ -21,7 +21,7 @@ void TakeReadValues(TSettingsValues& state, const TSettingsRead& file, const TWi
     }
     // The bounds are taken once the frame colour is read.
     if (file.ValuesRead >= SettingsValueNumber(&TSettingsValues::Color)) {
-        state.Left = ScreenWidthGuard(read.Left, read.Width, facts.ScreenWidth);
+        state.Left = ScreenWidthGuard(read.Left, read.Width, facts.ScreenRight);
         state.Top = read.Top;
         state.Width = std::max(read.Width, facts.MinWindowWidth);
         state.Height = read.Height;
@@ -30,12 +30,12 @@ void TakeReadValues(TSettingsValues& state, const TSettingsRead& file, const TWi
 
 } // namespace
 
-std::int32_t ScreenWidthGuard(std::int32_t left, std::int32_t width, int screenWidth) {
+std::int32_t ScreenWidthGuard(std::int32_t left, std::int32_t width, int screenRight) {
     // The stored numbers are untrusted: the sums are done in 64 bits. The moved position
     // always fits back: a width that would push it out of range cannot pass the check.
     const std::int64_t right = std::int64_t{left} + width + 1;
-    if (screenWidth < right) {
-        return static_cast<std::int32_t>(std::int64_t{screenWidth} - width - 56);
+    if (screenRight < right) {
+        return static_cast<std::int32_t>(std::int64_t{screenRight} - width - 56);
     }
     return left;
 }
@@ -45,7 +45,7 @@ void ApplySettingsDefaults(TSettingsValues& state, const TWindowFacts& facts) {
     state.BigWindow = first.BigWindow;
     state.InputFontSize = first.InputFontSize;
     state.Color = first.Color;
-    state.Left = static_cast<std::int32_t>(std::int64_t{facts.ScreenWidth} - state.Width - 32);
+    state.Left = static_cast<std::int32_t>(std::int64_t{facts.ScreenRight} - state.Width - 32);
     state.Top = first.Top;
     state.Width = std::max(first.Width, facts.MinWindowWidth);
     state.Height = facts.InputLineHeight;

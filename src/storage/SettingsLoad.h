@@ -11,14 +11,16 @@
 
 // What loading needs to know about the screen and the window.
 struct TWindowFacts {
-    int ScreenWidth = 0;     // primary screen, pixels
+    // The right edge (the first column past it) of the screen that holds the stored place:
+    // the screen's width for a screen at the desktop's left.
+    int ScreenRight = 0;
     int MinWindowWidth = 0;  // the main window's minimum width
     int InputLineHeight = 0; // the height the window gets before the mode switch sets it
 };
 
 // A window stored at `left` whose right edge would pass the screen's right edge is moved
 // left to 56 pixels before it. Only the right edge is guarded.
-std::int32_t ScreenWidthGuard(std::int32_t left, std::int32_t width, int screenWidth);
+std::int32_t ScreenWidthGuard(std::int32_t left, std::int32_t width, int screenRight);
 
 // The first-start values, put over what loading found when the file was missing or could
 // not be read to its end: position (from the window's current width), size, mode, frame

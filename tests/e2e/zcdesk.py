@@ -511,3 +511,99 @@ class DesktopTest(unittest.TestCase):
         desk.__enter__()
         self.addCleanup(desk.close)
         return desk
+
+
+# ---- monitors, frames and the pointer's cursor ---------------------------------------------------
+# Helpers of the screens tests, kept apart from the Desktop class.
+
+def set_monitors(desk, *areas):
+    """Splits the desktop's framebuffer into logical monitors, each area (x, y, width, height),
+    named Z0, Z1, ...; the first takes the X server's output. Programs follow them while they
+    run. Returns once the X server lists them."""
+    for index, area in enumerate(areas):
+        add_monitor(desk, index, area)
+    wait_until(lambda: monitors(desk) == [tuple(area) for area in areas], timeout=5,
+               what=f"the monitors {areas}")
+
+
+def add_monitor(desk, index, area):
+    """Adds monitor Z<index> of set_monitors() with its area, as docking a laptop does."""
+    x, y, width, height = area
+    output = "screen" if index == 0 else "none"
+    # A size in millimetres at 96 dots per inch.
+    geometry = f"{width}/{round(width * 25.4 / 96)}x{height}/{round(height * 25.4 / 96)}"
+    desk.run(["xrandr", "--setmonitor", f"Z{index}", f"{geometry}+{x}+{y}", output])
+
+
+def remove_monitor(desk, index):
+    """Removes monitor Z<index> of set_monitors(), as undocking a laptop does."""
+    desk.run(["xrandr", "--delmonitor", f"Z{index}"])
+
+
+def monitors(desk):
+    """The X server's logical monitors as (x, y, width, height), in its order."""
+    found = []
+    for line in desk.run(["xrandr", "--listmonitors"]).stdout.splitlines()[1:]:
+        size, _, place = line.split()[2].partition("+")
+        width, height = (int(part.split("/")[0]) for part in size.split("x"))
+        x, y = (int(part) for part in place.split("+"))
+        found.append((x, y, width, height))
+    return found
+
+
+def frame_geometry(desk, window):
+    """(x, y, width, height) of the window with the window manager's frame around it, from
+    the client's true place (xwininfo) and the frame's extents."""
+    info = desk.run(["xwininfo", "-id", str(window)]).stdout
+    values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+    x, y, width, height = (int(values[key]) for key in (
+        "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+    output = desk.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"]).stdout
+    if "=" not in output:
+        return x, y, width, height
+    left, right, top, bottom = (int(value) for value in output.split("=", 1)[1].split(","))
+    return x - left, y - top, width + left + right, height + top + bottom
+
+
+def cursor_image(desk):
+    """The cursor the X server shows at the pointer, through XFixes: (name, width, height,
+    x hot spot, y hot spot, pixels). Cursors made from bitmaps have an empty name; two cursors
+    are the same when everything else matches."""
+    import ctypes
+
+    class XFixesCursorImage(ctypes.Structure):
+        _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
+                    ("width", ctypes.c_ushort), ("height", ctypes.c_ushort),
+                    ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                    ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                    ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+
+    xlib = ctypes.CDLL("libX11.so.6")
+    xfixes = ctypes.CDLL("libXfixes.so.3")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xlib.XFree.argtypes = [ctypes.c_void_p]
+    xfixes.XFixesQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                            ctypes.POINTER(ctypes.c_int)]
+    xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(XFixesCursorImage)
+    xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(desk.display.encode())
+    if not display:
+        raise RuntimeError(f"cannot open display {desk.display}")
+    try:
+        event_base, error_base = ctypes.c_int(), ctypes.c_int()
+        if not xfixes.XFixesQueryExtension(display, ctypes.byref(event_base),
+                                           ctypes.byref(error_base)):
+            raise RuntimeError("the X server has no XFixes")
+        image = xfixes.XFixesGetCursorImage(display)
+        if not image:
+            raise RuntimeError("no cursor image")
+        try:
+            c = image.contents
+            pixels = tuple(c.pixels[i] & 0xFFFFFFFF for i in range(c.width * c.height))
+            return ((c.name or b"").decode(), c.width, c.height, c.xhot, c.yhot, pixels)
+        finally:
+            xlib.XFree(image)
+    finally:
+        xlib.XCloseDisplay(display)

@@ -79,6 +79,9 @@ TEST(ScreenWidthGuard, MovesOnlyWindowsPastTheRightEdge) {
         {-300, 484, 1920, -300},      // no guard on the left
         {INT32_MAX, 484, 1920, 1380}, // damaged numbers must not overflow
         {INT32_MAX, INT32_MAX, 1920, 1920 - std::int64_t{INT32_MAX} - 56},
+        // A second monitor right of a 1920-wide one: its own right edge counts.
+        {3000, 484, 3840, 3000},
+        {3500, 484, 3840, 3300},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ScreenWidthGuard(c.left, c.width, c.screen), c.expected)

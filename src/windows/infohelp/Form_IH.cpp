@@ -5,12 +5,13 @@
 #include "ProgramIcon.h"
 #include "controls/ZULCheckBox.h"
 #include "controls/ZULHSlider.h"
+#include "windows/common/ScreenAreas.h"
 #include "windows/common/WindowPictures.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -19,6 +20,9 @@
 #endif
 
 namespace {
+
+// The help text keeps at least this many pixels (about five lines) on a short screen.
+constexpr int kMinimumHelpTextHeight = 64;
 
 // Asks the window manager for a frame of border and title bar alone, without minimise,
 // maximise and close buttons, that can be moved but not sized. For a title bar without
@@ -87,15 +91,34 @@ void TForm_IH::PlaceAgainst(const QRect& mainWindow) {
 
 void TForm_IH::Place() {
     const QRect& main = *placedAgainst_;
-    const QScreen* first = QGuiApplication::primaryScreen();
-    const QRect monitor = first != nullptr ? first->geometry() : QRect();
+    // Against the screen that holds the main window; where the rule beside the main window
+    // still leaves part of the window off that screen, it is moved onto it.
+    const TScreenRect monitor = HoldingScreenArea(main);
+    FitHeight(monitor.Height);
     // The frame's size once the window manager has framed the window, the client size before.
     const QSize outer = frameGeometry().size();
     const TScreenPoint at =
-        InfoWindowPosition({main.x(), main.y(), main.width(), main.height()},
-                           {monitor.x(), monitor.y(), monitor.width(), monitor.height()},
-                           outer.width(), outer.height());
-    move(at.X, at.Y);
+        InfoWindowPosition(ToScreenRect(main), monitor, outer.width(), outer.height());
+    const TScreenRect onScreen =
+        MovedOntoScreen(monitor, {at.X, at.Y, outer.width(), outer.height()}, outer.width());
+    move(onScreen.Left, onScreen.Top);
+}
+
+void TForm_IH::FitHeight(int available) {
+    const int cut =
+        std::min(frameGeometry().height() - available, Memo1->height() - kMinimumHelpTextHeight);
+    if (cut <= 0) {
+        return;
+    }
+    const int helpBottom = Memo1->geometry().bottom();
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->y() > helpBottom) {
+            control->move(control->x(), control->y() - cut);
+        }
+    }
+    Memo1->resize(Memo1->width(), Memo1->height() - cut);
+    Shape1->resize(Shape1->width(), Shape1->height() - cut);
+    setFixedSize(width(), height() - cut);
 }
 
 void TForm_IH::PlaceWithFrame() {

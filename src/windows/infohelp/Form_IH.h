@@ -78,9 +78,10 @@ public:
     void SetPreferences(const TInfoPreferences& preferences);
     TInfoPreferences Preferences() const;
 
-    // Places the window against the main window's frame `mainWindow` on the first monitor:
-    // below it, or above it and right-aligned where the monitor ends. Once the window manager
-    // has framed the window, the place is worked out again with the frame's size.
+    // Places the window against the main window's frame `mainWindow` on the monitor that
+    // holds it: below it, or above it and right-aligned where the monitor ends, and moved
+    // onto the monitor where that still leaves part of it off. Once the window manager has
+    // framed the window, the place is worked out again with the frame's size.
     void PlaceAgainst(const QRect& mainWindow);
 
     // The printer btn_Print offers in the print dialog; null, after telling the user, when the
@@ -108,6 +109,10 @@ protected:
 private:
     void Place();
     void PlaceWithFrame();
+    // On a screen too short for the whole window (a high scale factor on a small screen) the
+    // help text, which scrolls, gives up rows so that the controls below it stay on the
+    // screen; `available` is the screen's usable height.
+    void FitHeight(int available);
     // Control creation and layout (Form_IH_build.cpp).
     void CreateControls();
     void CreateHelpArea();

@@ -1,13 +1,8 @@
 #pragma once
 // Where the info window opens: below the main window, or above it and right-aligned with it
-// where the first monitor ends.
+// where the main window's monitor ends.
 
-struct TScreenRect {
-    int Left;
-    int Top;
-    int Width;
-    int Height;
-};
+#include "core/ScreenPlacement.h"
 
 struct TScreenPoint {
     int X;

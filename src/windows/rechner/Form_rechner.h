@@ -27,6 +27,7 @@
 
 class QKeyEvent;
 class QLabel;
+class QScreen;
 class QTimer;
 class TFixedValuePanel;
 class THistoryModel;
@@ -261,7 +262,15 @@ private:
     void FormActivate();
     // Removes the program's taskbar entry (the window stays where it is).
     void HideTaskbarEntry();
-    void PlaceLogWindow();
+    // The log window below the strip, or above it where the strip's screen ends too soon;
+    // as wide as the strip unless `keepWidth`.
+    void PlaceLogWindow(bool keepWidth = false);
+    // A strip that lies on no screen wholly is put on the nearest one by the smallest move
+    // (Form_rechner_screens.cpp); an open log window follows it.
+    void KeepStripOnScreen();
+    // Follows screens coming, going and changing size or scale while the program runs.
+    void WatchScreens();
+    void WatchScreen(QScreen* screen);
     // Writes the session log, the settings and the history, once per run.
     void SaveAtClose();
     void CloseModalDialogs();
@@ -313,4 +322,6 @@ private:
     // and the two panels.
     std::vector<std::pair<QWidget*, int>> tagged_;
     std::unique_ptr<TStripKeys> keys_;
+    // Gathers the signals of one change of the monitors into one look at the strip.
+    QTimer* screensChanged_ = nullptr;
 };

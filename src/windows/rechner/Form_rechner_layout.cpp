@@ -75,6 +75,7 @@ TForm_rechner::TForm_rechner(TLogWindow& logWindow, QWidget* parent)
     // The wheel is taken from the window's controls before any of them acts on it.
     qApp->installEventFilter(this);
     InstallKeyFilters();
+    WatchScreens();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s == Qt::ApplicationActive) {
             appeventsActivate();

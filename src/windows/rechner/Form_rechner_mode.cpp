@@ -57,6 +57,8 @@ void TForm_rechner::SetMode(TStripMode wanted) {
     btn_info->move(btn_info->x(), btn_close->y());
     spin_nachkomma->resize(spin_nachkomma->width(), inputHeight);
     setFixedHeight(ComputeWindowHeight(layout));
+    // A strip grown at the bottom of its screen moves up so that it stays whole.
+    KeepStripOnScreen();
 
     btn_fontbigger->setGeometry(btn_fontbigger->x(), Edit1->y(), btn_fontbigger->width(),
                                 inputHeight / 2);
@@ -70,7 +72,7 @@ void TForm_rechner::SetMode(TStripMode wanted) {
     }
     update();
     if (Form_PListe.Window().isVisible()) {
-        Form_PListe.Window().move(x(), y() + height() + 2);
+        PlaceLogWindow(true);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "storage/SettingsLoad.h"
 #include "storage/SettingsStore.h"
 #include "storage/StorageFolders.h"
+#include "windows/common/ScreenAreas.h"
 #include "windows/rechner/FixedValuePanel.h"
 #include "windows/rechner/Form_rechner.h"
 #include "windows/rechner/HistoryModel.h"
@@ -17,6 +18,25 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+
+namespace {
+
+// The right edge of the screen that holds the stored place, for the guard against a strip
+// stored past it: the strip of a second monitor is measured against that monitor. Without a
+// stored place, the primary screen's; `fallback` while Qt knows no screen.
+int StoredPlaceScreenRight(const std::optional<TSettingsRead>& file, int fallback) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (file && file->ValuesRead >= SettingsValueNumber(&TSettingsValues::Color)) {
+        const TSettingsValues& stored = file->Values;
+        if (QScreen* holding =
+                HoldingScreenOf({stored.Left, stored.Top, stored.Width, stored.Height})) {
+            screen = holding;
+        }
+    }
+    return screen != nullptr ? screen->geometry().x() + screen->geometry().width() : fallback;
+}
+
+} // namespace
 
 TSettingsValues TForm_rechner::CurrentSettings() {
     TSettingsValues values;
@@ -74,9 +94,8 @@ void TForm_rechner::LoadSettings() {
     if (stored.HistoryFailure) {
         failures.push_back(*stored.HistoryFailure);
     }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const TWindowFacts facts{screen != nullptr ? screen->geometry().width() : width(),
-                             minimumWidth(), Edit1->height()};
+    const TWindowFacts facts{StoredPlaceScreenRight(stored.Settings, width()), minimumWidth(),
+                             Edit1->height()};
     ApplySettings(ResolveLoadedSettings(CurrentSettings(), stored.Settings, facts));
     for (const AnsiString& item : stored.History) {
         Edit1->addItem(ToQString(item));

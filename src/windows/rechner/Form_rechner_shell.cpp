@@ -25,7 +25,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -126,6 +125,15 @@ bool TForm_rechner::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
         return watched == Client && ClientMouse(event);
+    case QEvent::Enter: {
+        // A control shows the cursor it inherits from the client; the pointer that comes
+        // straight from a sizing zone must not bring the sizing cursor onto it.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget != Client && Client->isAncestorOf(widget)) {
+            SetCursorShape(Qt::OpenHandCursor);
+        }
+        return false;
+    }
     default:
         return false;
     }
@@ -308,19 +316,6 @@ void TForm_rechner::HandlePositionChanged() {
         return;
     }
     PlaceLogWindow();
-}
-
-void TForm_rechner::PlaceLogWindow() {
-    // The log window lies below the strip, or above it where the screen ends too soon; it
-    // is as wide as the strip.
-    const int frameWidth =
-        Form_PListe.Window().frameGeometry().width() - Form_PListe.Window().width();
-    Form_PListe.Window().resize(width() - frameWidth, Form_PListe.Window().height());
-    const int logHeight = Form_PListe.Window().frameGeometry().height();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenHeight = screen != nullptr ? screen->geometry().height() : 0;
-    const int below = y() + height() + 2;
-    Form_PListe.Window().move(x(), screenHeight < below + logHeight ? y() - logHeight - 2 : below);
 }
 
 void TForm_rechner::btn_PersitentClick() {

@@ -121,11 +121,15 @@ TEST(InfoWindow, CopiesThePreferencesInAndTheUsersChangesBackOut) {
         ShowInfoWindow(&main, preferences, {});
         EXPECT_TRUE(shown == c.before) << c.name;
         EXPECT_TRUE(preferences == c.after) << c.name;
-        const TScreenPoint expected = InfoWindowPosition(
-            {mainPlace.x(), mainPlace.y(), mainPlace.width(), mainPlace.height()},
-            {screen.x(), screen.y(), screen.width(), screen.height()}, frame.width(),
-            frame.height());
-        EXPECT_EQ(openedAt, QPoint(expected.X, expected.Y)) << c.name;
+        const TScreenRect monitor{screen.x(), screen.y(), screen.width(), screen.height()};
+        const TScreenPoint beside = InfoWindowPosition(
+            {mainPlace.x(), mainPlace.y(), mainPlace.width(), mainPlace.height()}, monitor,
+            frame.width(), frame.height());
+        // The offscreen screen is too short for the window above or below a strip at its top:
+        // there the window is moved onto the screen.
+        const TScreenRect expected = MovedOntoScreen(
+            monitor, {beside.X, beside.Y, frame.width(), frame.height()}, frame.width());
+        EXPECT_EQ(openedAt, QPoint(expected.Left, expected.Top)) << c.name;
         // Copying in fires no handler, so the switch file stays untouched.
         EXPECT_EQ(StartSwitchContent(), "<none>") << c.name;
         EXPECT_TRUE(main.findChildren<TForm_IH*>().isEmpty()) << c.name;

@@ -19,12 +19,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -425,6 +427,45 @@ TEST_F(MainWindow, LogWindowOpensBelowOrAboveAndFollows) {
     ui->btn_Persitent->Click();
     EXPECT_FALSE(log->isVisible());
     EXPECT_FALSE(ui->btn_Persitent->Down());
+}
+
+TEST_F(MainWindow, AStripOffTheScreensGoesBackWhenTheScreensChange) {
+    // What the window system reports when a monitor goes, changes its size or its scale.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"size", [&] { emit screen->geometryChanged(screen->geometry()); }},
+        {"usable area", [&] { emit screen->availableGeometryChanged(area); }},
+        {"scale", [&] { emit screen->logicalDotsPerInchChanged(96); }},
+    };
+    Calculate(QStringLiteral("1+1"));
+    SetText(QStringLiteral("4+4"));
+    ui->btn_Persitent->Click();
+    const auto logLines = log->LogLines().size();
+    for (const auto& [name, change] : changes) {
+        form->move(area.right() + 1000, area.top() + 32);
+        change();
+        const QPoint expected(area.right() + 1 - form->width(), area.top() + 32);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->pos() == expected; }, 1000)) << name;
+        EXPECT_EQ(log->frameGeometry().topLeft(), expected + QPoint(0, form->height() + 2)) << name;
+        // The input, the history and the log are untouched.
+        EXPECT_EQ(Text(), QStringLiteral("4+4")) << name;
+        EXPECT_EQ(ui->Edit1->count(), 2) << name;
+        EXPECT_EQ(log->LogLines().size(), logLines) << name;
+    }
+}
+
+TEST_F(MainWindow, TheBigWindowAtTheBottomOfTheScreenMovesUpToStayWhole) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Press(Qt::Key_F12);
+    ASSERT_EQ(form->height(), 30);
+    form->move(50, area.bottom() + 1 - 30);
+    Press(Qt::Key_F12);
+    EXPECT_EQ(form->geometry(), QRect(50, area.bottom() + 1 - 60, form->width(), 60));
+    // With the percent panel it grows further and moves up again.
+    Press(Qt::Key_F11);
+    Press(Qt::Key_F11);
+    EXPECT_EQ(form->geometry().bottom(), area.bottom());
 }
 
 TEST_F(MainWindow, FrameBandAndButtonFaceArePainted) {
