@@ -137,6 +137,13 @@ def uneven_block_share(rows, ink):
     return uneven / inked
 
 
+def blended_share(rows, ink, design_colours):
+    """Of the pixels holding ink, the share in a colour the design pictures do not use: the
+    mixes of a smoothed edge. Pictures scaled by whole pixels have none."""
+    inked = [p for r in rows for p in r if ink(p)]
+    return sum(p not in design_colours for p in inked) / len(inked)
+
+
 def on_band(pixel):
     """Whether a pixel of the button row is a glyph's (not the band's light greys)."""
     r, g, b = pixel
@@ -163,6 +170,7 @@ class HighDensity(DesktopTest):
         (width, height), design = self.strip("1")
         frame = design.pixel(0, 0)
         design_row = button_row(design, 1)
+        design_colours = {p for r in design_row for p in r}
         for scale in ("1.25", "1.5", "2", "3"):
             with self.subTest(scale=scale):
                 s = float(scale)
@@ -184,6 +192,11 @@ class HighDensity(DesktopTest):
                 self.assertGreaterEqual(glyph_share, text_share / 2,
                                         f"blocky pictures at scale {scale}: {glyph_share:.2f} "
                                         f"against the text's {text_share:.2f}")
+                # The block measure alone lets slopes smoothed by whole pixels through where
+                # the text's big digits have many even blocks (at scale 2 both give about
+                # 0.3); smoothed edges mix colours that the design pictures never show.
+                self.assertGreaterEqual(blended_share(glyphs, on_band, design_colours), 0.2,
+                                        f"no smoothed edges at scale {scale}")
 
     def test_a_scale_for_the_screen_shows_the_same_strip_as_one_for_the_program(self):
         for scale in ("1.5", "2"):
