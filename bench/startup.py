@@ -60,14 +60,15 @@ def shown_window(desk, pid, program_name=None):
     return False
 
 
-def first_window(binary, prepare=None):
+def first_window(binary, prepare=None, environment=None):
     """Seconds from the start until the window is mapped, and memory_kib() shortly after.
-    `prepare` gets the desktop before the start, to put files into its home folder."""
+    `prepare` gets the desktop before the start, to put files into its home folder;
+    `environment` is added to the program's."""
     with Desktop() as desk:
         if prepare is not None:
             prepare(desk)
         start = time.monotonic()
-        program = desk.start_program(binary=binary)
+        program = desk.start_program(binary=binary, environment=environment)
         while True:
             if shown_window(desk, program.pid, Path(binary).name):
                 shown = time.monotonic() - start

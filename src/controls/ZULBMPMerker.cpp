@@ -9,12 +9,10 @@ void TZULBMPMerker::ReadSize() {
 
 void TZULBMPMerker::SetBitmap(const TZULPicture& value) {
     // A deep copy, so the holder keeps its picture whatever happens to the given one. The
-    // copy fails (a null image for a non-null source) when its memory cannot be had.
-    const auto failed = [](const QImage& source, const QImage& copy) {
-        return copy.isNull() && !source.isNull();
-    };
+    // copy fails (a null image for a non-null source) when its memory cannot be had. Drawings
+    // for other scales are made from the holder's own drawing function when a screen needs them.
     TZULPicture copy = value.Converted([](const QImage& image) { return image.copy(); });
-    holds_ = !failed(value.Image(), copy.Image()) && !failed(value.Doubled(), copy.Doubled());
+    holds_ = copy.isNull() == value.isNull();
     bitmap_ = holds_ ? std::move(copy) : TZULPicture();
     ReadSize();
 }

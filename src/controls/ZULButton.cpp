@@ -165,8 +165,10 @@ void TZULButton::BuildGlyphVariants() {
     if (glyph_.isNull()) {
         return;
     }
-    glyph_ = glyph_.Converted(
-        [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); });
+    // A picture drawn with its own transparency keeps it; a bitmap is keyed by a colour.
+    glyph_ = glyph_.Converted([](const QImage& image) {
+        return image.hasAlphaChannel() ? image : image.convertToFormat(QImage::Format_RGB32);
+    });
     // The variants keep the glyph's bottom-left pixel, so they share its transparent colour.
     colour_ = glyph_.Converted(ZULCanvas::TransparentImage);
     grey_ = glyph_.Converted([](const QImage& image) {

@@ -112,6 +112,26 @@ void FillLinePixels(QPainter& p, QPoint from, QPoint to) {
     flush();
 }
 
+int GreyLevel(QRgb colour, int divisor, int offset) {
+    const int luma = std::clamp(
+        static_cast<int>(0.30 * qRed(colour) + 0.59 * qGreen(colour) + 0.11 * qBlue(colour)), 0,
+        255);
+    return luma / divisor + offset;
+}
+
+// A drawing's own transparency stays as it is; its colours turn grey.
+QImage GreyKeepingAlpha(const QImage& image, int divisor, int offset) {
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const int level = GreyLevel(row[x], divisor, offset);
+            row[x] = qRgba(level, level, level, qAlpha(row[x]));
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 void Line(QPainter& p, QPoint from, QPoint to) {
@@ -272,7 +292,7 @@ int FontPixelHeight(const QFont& font) {
 }
 
 QImage TransparentImage(const QImage& image) {
-    if (image.isNull()) {
+    if (image.isNull() || image.hasAlphaChannel()) {
         return image;
     }
     QImage out = image.convertToFormat(QImage::Format_ARGB32);
@@ -292,6 +312,9 @@ QImage GreyImage(const QImage& image, int divisor, int offset) {
     if (image.isNull()) {
         return image;
     }
+    if (image.hasAlphaChannel()) {
+        return GreyKeepingAlpha(image, divisor, offset);
+    }
     QImage out = image.convertToFormat(QImage::Format_RGB32);
     const QRgb key = out.pixel(0, out.height() - 1);
     for (int y = 0; y < out.height(); ++y) {
@@ -300,11 +323,7 @@ QImage GreyImage(const QImage& image, int divisor, int offset) {
             if (row[x] == key) {
                 continue;
             }
-            const int luma =
-                std::clamp(static_cast<int>(0.30 * qRed(row[x]) + 0.59 * qGreen(row[x]) +
-                                            0.11 * qBlue(row[x])),
-                           0, 255);
-            const int level = luma / divisor + offset;
+            const int level = GreyLevel(row[x], divisor, offset);
             row[x] = qRgb(level, level, level);
         }
     }

@@ -77,12 +77,14 @@ int TextHeight(const QFont& font);
 // Pixel size of a font: its pixel size, or its point size at 96 dots per inch.
 int FontPixelHeight(const QFont& font);
 
-// A copy of `image` in which every pixel of its bottom-left pixel's colour is transparent.
+// A copy of `image` in which every pixel of its bottom-left pixel's colour is transparent. A
+// picture drawn with its own transparency (an alpha channel) is returned as it is.
 QImage TransparentImage(const QImage& image);
 
 // A grey copy of `image` (32-bit RGB) that keeps the pixels of its bottom-left pixel's colour and
 // turns every other pixel into the grey level luma / divisor + offset, where luma weighs red,
-// green and blue 30 : 59 : 11.
+// green and blue 30 : 59 : 11. A picture with an alpha channel keeps its transparency instead,
+// and every pixel turns grey.
 QImage GreyImage(const QImage& image, int divisor, int offset);
 
 } // namespace ZULCanvas

@@ -4,40 +4,36 @@
 #include "controls/ZULCanvas.h"
 
 #include <QFileInfo>
+#include <cmath>
 
 namespace {
 
-constexpr qreal kDoubled = 2.0;
+// The device pixels a design length covers at a scale.
+int DeviceLength(int length, qreal scale) {
+    return static_cast<int>(std::ceil(length * scale - 1e-9));
+}
 
 } // namespace
 
 TZULPicture::TZULPicture(QImage image) : image_(std::move(image)) {}
 
-TZULPicture::TZULPicture(QImage image, QImage doubled)
-    : TZULPicture(
-          std::move(image),
-          doubled.isNull() ? std::function<QImage()>() : [doubled] { return doubled; }) {}
-
-TZULPicture::TZULPicture(QImage image, std::function<QImage()> makeDoubled)
-    : image_(std::move(image)) {
-    if (makeDoubled) {
-        doubled_ = std::make_shared<TDoubled>();
-        doubled_->Make = std::move(makeDoubled);
+TZULPicture::TZULPicture(QImage image, TDrawAt drawAt) : image_(std::move(image)) {
+    if (drawAt) {
+        scaled_ = std::make_shared<TScaled>();
+        scaled_->Draw = std::move(drawAt);
     }
 }
 
-const QImage& TZULPicture::TDoubled::Get() {
-    if (Make) {
-        Image = Make();
-        Image.setDevicePixelRatio(kDoubled);
-        Make = nullptr;
+const QImage& TZULPicture::TScaled::At(qreal scale) {
+    for (const auto& [made, image] : Made) {
+        if (made == scale) {
+            return image;
+        }
     }
-    return Image;
-}
-
-const QImage& TZULPicture::Doubled() const {
-    static const QImage none;
-    return doubled_ ? doubled_->Get() : none;
+    QImage image = Draw(scale);
+    image.setDevicePixelRatio(scale);
+    Made.emplace_back(scale, std::move(image));
+    return Made.back().second;
 }
 
 TZULPicture TZULPicture::Load(const QString& path) {
@@ -50,7 +46,7 @@ TZULPicture TZULPicture::Load(const QString& path) {
     if (!QFileInfo::exists(doubledPath)) {
         return image;
     }
-    return {std::move(image), [doubledPath] { return PngPicture(doubledPath); }};
+    return {std::move(image), [doubledPath](qreal) { return PngPicture(doubledPath); }};
 }
 
 QSize TZULPicture::size() const {
@@ -58,10 +54,11 @@ QSize TZULPicture::size() const {
 }
 
 const QImage& TZULPicture::For(qreal devicePixelRatio) const {
-    if (devicePixelRatio > 1.0 && doubled_ && !doubled_->Get().isNull()) {
-        return doubled_->Get();
+    if (devicePixelRatio == 1.0 || !scaled_) {
+        return image_;
     }
-    return image_;
+    const QImage& drawn = scaled_->At(devicePixelRatio);
+    return drawn.isNull() ? image_ : drawn;
 }
 
 void TZULPicture::Draw(QPainter& painter, int x, int y) const {
@@ -72,8 +69,24 @@ void TZULPicture::Draw(QPainter& painter, const QRect& target) const {
     if (image_.isNull()) {
         return;
     }
+    const qreal scale = ZULCanvas::DeviceScale(painter);
+    const QImage& version = For(scale);
+    const bool drawn = &version != &image_;
+    const bool forThisScale = !drawn || version.size() == QSize(DeviceLength(width(), scale),
+                                                                DeviceLength(height(), scale));
     painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(target, For(ZULCanvas::DeviceScale(painter)));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !forThisScale);
+    if (drawn && forThisScale && target.size() == size()) {
+        // One image pixel on one device pixel, from the device pixel the target's corner
+        // falls on: the drawing's pixel grid is the screen's.
+        const QTransform toDevice = painter.deviceTransform();
+        const QPointF corner = toDevice.map(QPointF(target.topLeft()));
+        const QPointF snapped(std::round(corner.x()), std::round(corner.y()));
+        painter.drawImage(QRectF(toDevice.inverted().map(snapped), version.deviceIndependentSize()),
+                          version);
+    } else {
+        // Stretched by whole pixels; a version made for another scale smoothly.
+        painter.drawImage(target, version);
+    }
     painter.restore();
 }

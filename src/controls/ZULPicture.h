@@ -1,7 +1,7 @@
 #pragma once
-// A picture as designed and, where there is one, the same picture drawn at twice the size for
-// screens with more than one device pixel per logical pixel. Layouts work with the design size
-// only; drawing picks the version for the surface painted on and covers the design size with it.
+// A picture as designed and, where there is one, a way to draw it for screens with more or
+// fewer device pixels per logical pixel. Layouts work with the design size only; drawing picks
+// the version for the surface painted on and covers the design size with it.
 
 #include <QImage>
 #include <QPainter>
@@ -11,27 +11,29 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class TZULPicture {
 public:
+    // Draws the picture for `scale` device pixels per design pixel: best at the design size
+    // times the scale, rounded up; a picture of another size is stretched smoothly over it.
+    using TDrawAt = std::function<QImage(qreal scale)>;
+
     TZULPicture() = default;
-    // A picture without a doubled version (implicit, so every plain image is one).
+    // A picture without a version for other scales (implicit, so every plain image is one).
     TZULPicture(QImage image); // NOLINT(google-explicit-constructor)
-    // `doubled` is twice the design size; it is marked with a device pixel ratio of 2.
-    TZULPicture(QImage image, QImage doubled);
-    // The doubled version comes from `makeDoubled` (none when it is empty), called when it is
-    // first asked for: a picture drawn in code at twice the size costs four times the memory,
-    // on every screen.
-    TZULPicture(QImage image, std::function<QImage()> makeDoubled);
+    // `drawAt` (none when it is empty) is called when a scale other than 1 is first asked
+    // for, once per scale: a drawing for a screen of scale 2 costs four times the memory of
+    // the design picture, and a screen of scale 1 never needs one.
+    TZULPicture(QImage image, TDrawAt drawAt);
 
     // Loads `path` and, when it exists, the file of the same name with "@2x" before the
-    // extension as the doubled version. That one is read when first asked for: most screens
-    // never need it, and reading and converting it for every picture would slow the start.
+    // extension as the version for every scale above 1. That one is read when first asked
+    // for: most screens never need it, and reading it for every picture would slow the start.
     static TZULPicture Load(const QString& path);
 
-    // The design picture, the doubled one (null without one).
+    // The design picture.
     const QImage& Image() const { return image_; }
-    const QImage& Doubled() const;
 
     bool isNull() const { return image_.isNull(); }
     // The design size in logical pixels, whatever the version.
@@ -39,34 +41,38 @@ public:
     int width() const { return size().width(); }
     int height() const { return size().height(); }
 
-    // The version for a surface with this device pixel ratio: the design picture at 1 or
-    // below, the doubled one above when there is one.
+    // The version for a surface with this device pixel ratio: the design picture at exactly 1
+    // or without a drawing for other scales, otherwise the drawing for that ratio, marked
+    // with it as its device pixel ratio.
     const QImage& For(qreal devicePixelRatio) const;
 
     // Draws the version for the painter's surface (see ZULCanvas::DeviceScale) with its top-left
-    // corner at (x, y), at the design size, or stretched over `target`. Scaling (at ratios other
-    // than 1 and 2) picks whole pixels, never blends them.
+    // corner at (x, y), at the design size, or stretched over `target`. A version of the
+    // design size times the scale lands on whole device pixels, one for one, so its sharp
+    // edges stay sharp; the design picture is scaled by whole pixels, never blended.
     void Draw(QPainter& painter, int x, int y) const;
     void Draw(QPainter& painter, const QRect& target) const;
 
-    // Both versions passed through `convert`, which keeps an image's size; the doubled one
-    // when it is first asked for.
+    // The picture passed through `convert`, which keeps an image's size: the design picture
+    // now, each drawing for another scale when that scale is first asked for.
     template <class Convert> TZULPicture Converted(Convert&& convert) const {
-        if (!doubled_) {
+        if (!scaled_) {
             return convert(image_);
         }
-        return {convert(image_), [source = doubled_, convert] { return convert(source->Get()); }};
+        return {convert(image_),
+                [draw = scaled_->Draw, convert](qreal scale) { return convert(draw(scale)); }};
     }
 
 private:
-    // The doubled version, made once, when first asked for: `Make` is dropped once it ran.
-    struct TDoubled {
-        std::function<QImage()> Make;
-        QImage Image;
+    // The drawings for other scales, each made once, when first asked for. A window moved
+    // between screens keeps the one it left, so moving back costs nothing.
+    struct TScaled {
+        TDrawAt Draw;
+        std::vector<std::pair<qreal, QImage>> Made;
 
-        const QImage& Get();
+        const QImage& At(qreal scale);
     };
 
     QImage image_;
-    std::shared_ptr<TDoubled> doubled_;
+    std::shared_ptr<TScaled> scaled_;
 };

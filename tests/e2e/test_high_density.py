@@ -1,58 +1,162 @@
-"""The strip on screens with more device pixels than pixels (QT_SCALE_FACTOR): at twice the
-scale it is the design doubled, with the pictures drawn from their doubled versions; at any
-scale its frame and button row stay sharp, with no colour blended from two neighbours."""
+"""The strip on screens with more device pixels than pixels. At any scale its frame stays
+sharp and its size is the design's times the scale; its button pictures are drawn for the
+screen: they look like the design pictures scaled up smoothly, and they are not pixel art (in
+aligned 2 x 2 blocks of device pixels they vary about as much as the input line's text does).
+A scale asked for the whole program (QT_SCALE_FACTOR) and one for the screen
+(QT_SCREEN_SCALE_FACTORS) show the same strip."""
 
-import sys
+import struct
 import unittest
+import zlib
 from pathlib import Path
 
-from positions import FRAME, SQUARE_BUTTON
+from positions import FRAME, INPUT_LINE, SQUARE_BUTTON
 from zcdesk import DesktopTest, wait_until
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "resources"))
-from make_doubled import read_png  # noqa: E402
+# The row from the left edge of the x² button to the frame on the right, one pixel of band
+# above and below the buttons included; design pixels.
+ROW_LEFT, ROW_TOP, ROW_HEIGHT = SQUARE_BUTTON[0], SQUARE_BUTTON[1] - 1, SQUARE_BUTTON[3] + 1
+# The buttons' places in the row (left edges from the x² button's, design pixels): the
+# function buttons, memory and clear, the three toggles and the sibling program's button.
+BUTTON_SIZE = 26
+BUTTONS = [0, 26, 52, 78, 104, 130, 161, 187, 213, 239, 270, 296, 322, 354, 380, 406, 437]
+# How far a button's drawing may lie from the design picture scaled up smoothly: both blurred
+# over about a design pixel, their difference summed over the button is at most this share of
+# the design picture's own contrast against the band. The letters come from a font instead of
+# the design's hand-set pixels, so their edges lie up to half a design pixel elsewhere: the
+# drawings measure 0.1 to 0.67. A missing picture measures 1.0, most swapped ones more.
+TOLERANCE = 0.75
 
-GLYPHS = Path(__file__).resolve().parents[2] / "resources" / "windows" / "glyphs"
-# The button row below the input line, across the whole strip: glyphs on the grey band.
-ROW_TOP, ROW_HEIGHT = SQUARE_BUTTON[1], SQUARE_BUTTON[3]
+
+def write_png(path, rows):
+    """Rows of (red, green, blue) as an 8-bit RGB PNG."""
+    raw = b"".join(b"\x00" + bytes(c for pixel in row for c in pixel) for row in rows)
+
+    def chunk(tag, body):
+        return struct.pack(">I", len(body)) + tag + body + struct.pack(">I", zlib.crc32(tag + body))
+
+    header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 2, 0, 0, 0)
+    Path(path).write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                           + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def glyph_colours():
-    """Every colour the button glyphs are drawn in, the transparent one left out: in colour,
-    in grey and faded (a disabled button)."""
-    colours = set()
-    for path in GLYPHS.glob("*.png"):
-        rows = read_png(path)
-        key = rows[-1][0]
-        for r, g, b in (c for row in rows for c in row if c != key):
-            luma = min(255, int(0.30 * r + 0.59 * g + 0.11 * b))
-            colours.update({(r, g, b), (luma,) * 3, (luma // 4 + 160,) * 3})
-    return colours
+def cut(picture, left, top, width, height, scale):
+    """The area (design pixels) of a window dump at a scale, as rows of (red, green, blue)."""
+    x0, y0 = round(left * scale), round(top * scale)
+    x1, y1 = round((left + width) * scale), round((top + height) * scale)
+    return [[picture.pixel(x, y) for x in range(x0, x1)] for y in range(y0, y1)]
+
+
+def button_row(picture, scale):
+    right = picture.width / scale - FRAME
+    return cut(picture, ROW_LEFT, ROW_TOP, right - ROW_LEFT, ROW_HEIGHT, scale)
+
+
+def show_strip(desk, environment, scale):
+    """Starts the calculator, calculates 2+3 (the input line then shows text) and returns its
+    size and dump once the dump no longer changes."""
+    calc = desk.start_program(environment=environment)
+    window = desk.wait_for_window(calc)
+    desk.key(window, "2", "plus", "3", "Return")
+    wait_until(lambda: desk.clipboard() == "2 + 3 = 5,00000000000000",
+               what=f"the calculation at {environment}")
+    dumps = []
+
+    def settled():
+        dumps.append(desk.screenshot(window))
+        return len(dumps) > 1 and button_row(dumps[-1], scale) == button_row(dumps[-2], scale)
+
+    wait_until(settled, interval=0.1, what=f"the strip painted at {environment}")
+    size = desk.geometry(window)[2:]
+    desk.close_window(window)
+    calc.wait()
+    return size, dumps[-1]
+
+
+def smoothly_scaled(rows, width, height):
+    """The picture stretched to width x height, each device pixel the bilinear mix of the
+    design pixels around the place its middle shows."""
+    source_height, source_width = len(rows), len(rows[0])
+    sx, sy = source_width / width, source_height / height
+    out = []
+    for y in range(height):
+        v = min(max((y + 0.5) * sy - 0.5, 0), source_height - 1)
+        y0 = int(v)
+        y1, fy = min(y0 + 1, source_height - 1), v - int(v)
+        line = []
+        for x in range(width):
+            u = min(max((x + 0.5) * sx - 0.5, 0), source_width - 1)
+            x0 = int(u)
+            x1, fx = min(x0 + 1, source_width - 1), u - int(u)
+            line.append(tuple(
+                (rows[y0][x0][c] * (1 - fx) + rows[y0][x1][c] * fx) * (1 - fy)
+                + (rows[y1][x0][c] * (1 - fx) + rows[y1][x1][c] * fx) * fy for c in range(3)))
+        out.append(line)
+    return out
+
+
+def blurred(rows, box, radius):
+    """The box (x, y, width, height) of the picture, each pixel the mean of the square of
+    pixels `radius` around it."""
+    x0, y0, w, h = box
+    out = []
+    for y in range(y0, y0 + h):
+        near_rows = rows[max(y - radius, 0):y + radius + 1]
+        line = []
+        for x in range(x0, x0 + w):
+            near = [p for r in near_rows for p in r[max(x - radius, 0):x + radius + 1]]
+            line.append([sum(p[c] for p in near) / len(near) for c in range(3)])
+        out.append(line)
+    return out
+
+
+def difference_share(rows, expected, box, scale):
+    """The blurred difference of `rows` from `expected` in the box, as a share of the
+    expected picture's contrast against the band (its left column)."""
+    radius = max(1, round(scale / 2))
+    actual, wanted = blurred(rows, box, radius), blurred(expected, box, radius)
+    difference = contrast = 0
+    for a, e in zip(actual, wanted):
+        for x in range(len(e)):
+            for c in range(3):
+                difference += abs(a[x][c] - e[x][c])
+                contrast += abs(e[x][c] - e[0][c])
+    return difference / contrast
+
+
+def uneven_block_share(rows, ink):
+    """Of the aligned 2 x 2 blocks holding ink, the share whose four pixels are not all the
+    same: nearly none for a picture made by doubling each pixel."""
+    inked = uneven = 0
+    for y in range(0, len(rows) - 1, 2):
+        for x in range(0, len(rows[0]) - 1, 2):
+            block = [rows[y][x], rows[y][x + 1], rows[y + 1][x], rows[y + 1][x + 1]]
+            if any(ink(p) for p in block):
+                inked += 1
+                uneven += len(set(block)) > 1
+    return uneven / inked
+
+
+def blended_share(rows, ink, design_colours):
+    """Of the pixels holding ink, the share in a colour the design pictures do not use: the
+    mixes of a smoothed edge. Pictures scaled by whole pixels have none."""
+    inked = [p for r in rows for p in r if ink(p)]
+    return sum(p not in design_colours for p in inked) / len(inked)
+
+
+def on_band(pixel):
+    """Whether a pixel of the button row is a glyph's (not the band's light greys)."""
+    r, g, b = pixel
+    return not (r == g == b and r >= 205)
+
+
+def on_white(pixel):
+    return pixel != (255, 255, 255)
 
 
 class HighDensity(DesktopTest):
-    def strip(self, scale):
-        """The strip's size and its pixels at a scale factor, after it calculated 2+3."""
-        calc = self.desk.start_program(environment={"QT_SCALE_FACTOR": scale})
-        window = self.desk.wait_for_window(calc)
-        self.desk.key(window, "2", "plus", "3", "Return")
-        wait_until(lambda: self.desk.clipboard() == "2 + 3 = 5,00000000000000",
-                   what=f"the calculation at scale {scale}")
-        size = self.desk.geometry(window)[2:]
-        picture = self.desk.settled_screenshot(window)
-        self.desk.close_window(window)
-        calc.wait(10)
-        return size, picture
-
-    def assert_sharp_row(self, picture, scale, allowed):
-        """Every pixel of the button row is a grey of the band or a glyph's colour."""
-        top, bottom = int(ROW_TOP * scale), int((ROW_TOP + ROW_HEIGHT) * scale)
-        left, right = int((FRAME + 11) * scale), picture.width - int(FRAME * scale) - 1
-        for y in range(top, bottom):
-            for x in range(left, right):
-                r, g, b = colour = picture.pixel(x, y)
-                self.assertTrue(r == g == b or colour in allowed,
-                                f"blended colour {colour} at {x},{y} at scale {scale}")
+    def strip(self, scale, environment=None):
+        return show_strip(self.desk, environment or {"QT_SCALE_FACTOR": scale}, float(scale))
 
     def assert_frame(self, picture, scale, colour):
         """The frame's outer device pixels, all round, are the frame colour alone."""
@@ -62,39 +166,45 @@ class HighDensity(DesktopTest):
                 if min(x, y, picture.width - 1 - x, picture.height - 1 - y) < depth:
                     self.assertEqual(picture.pixel(x, y), colour, f"{x},{y} at scale {scale}")
 
-    def test_twice_the_scale_is_the_design_doubled_with_doubled_pictures(self):
+    def test_pictures_are_the_design_drawn_for_the_scale_not_blown_up(self):
         (width, height), design = self.strip("1")
-        size, doubled = self.strip("2")
-        self.assertEqual(size, (2 * width, 2 * height))
         frame = design.pixel(0, 0)
-        self.assert_frame(doubled, 2, frame)
-        glyphs = glyph_colours()
-        self.assert_sharp_row(doubled, 2, glyphs)
-        # In the button row the doubled strip differs from the design, pixel by pixel doubled,
-        # only by the glyphs' smoothed slopes (a glyph colour for the band or the other way
-        # round) and by the band's finer steps of grey.
-        smoothed = 0
-        for y in range(2 * ROW_TOP, 2 * (ROW_TOP + ROW_HEIGHT)):
-            for x in range(2 * (FRAME + 11), doubled.width - 2 * FRAME):
-                now, before = doubled.pixel(x, y), design.pixel(x // 2, y // 2)
-                if max(abs(a - b) for a, b in zip(now, before)) <= 2:
-                    continue
-                self.assertTrue(now in glyphs or before in glyphs,
-                                f"{now} instead of {before} at {x},{y}")
-                smoothed += 1
-        self.assertGreater(smoothed, 0, "the glyphs are the design pictures scaled up")
+        design_row = button_row(design, 1)
+        design_colours = {p for r in design_row for p in r}
+        for scale in ("1.25", "1.5", "2", "3"):
+            with self.subTest(scale=scale):
+                s = float(scale)
+                size, picture = self.strip(scale)
+                self.assertEqual(size, (round(width * s), round(height * s)))
+                self.assert_frame(picture, s, frame)
+                row = button_row(picture, s)
+                expected = smoothly_scaled(design_row, len(row[0]), len(row))
+                glyphs = []
+                for left in BUTTONS:
+                    box = (round(left * s), round(1 * s), round(BUTTON_SIZE * s),
+                           round(BUTTON_SIZE * s))
+                    self.assertLessEqual(difference_share(row, expected, box, s), TOLERANCE,
+                                         f"the button at {left} at scale {scale}")
+                    glyphs.extend(r[box[0]:box[0] + box[2]] for r in row[box[1]:box[1] + box[3]])
+                text = cut(picture, *INPUT_LINE, s)
+                text_share = uneven_block_share(text, on_white)
+                glyph_share = uneven_block_share(glyphs, on_band)
+                self.assertGreaterEqual(glyph_share, text_share / 2,
+                                        f"blocky pictures at scale {scale}: {glyph_share:.2f} "
+                                        f"against the text's {text_share:.2f}")
+                # The block measure alone lets slopes smoothed by whole pixels through where
+                # the text's big digits have many even blocks (at scale 2 both give about
+                # 0.3); smoothed edges mix colours that the design pictures never show.
+                self.assertGreaterEqual(blended_share(glyphs, on_band, design_colours), 0.2,
+                                        f"no smoothed edges at scale {scale}")
 
-    def test_other_scales_start_calculate_and_stay_sharp(self):
-        (width, height), design = self.strip("1")
-        frame = design.pixel(0, 0)
-        glyphs = glyph_colours()
-        for scale in ("1.25", "1.5", "3"):
+    def test_a_scale_for_the_screen_shows_the_same_strip_as_one_for_the_program(self):
+        for scale in ("1.5", "2"):
             with self.subTest(scale=scale):
                 size, picture = self.strip(scale)
-                self.assertEqual(size, (round(width * float(scale)), round(height * float(scale))))
-                self.assert_frame(picture, float(scale), frame)
-                self.assert_sharp_row(picture, float(scale), glyphs)
-
+                other_size, other = self.strip(scale, {"QT_SCREEN_SCALE_FACTORS": scale})
+                self.assertEqual(other_size, size)
+                self.assertEqual(button_row(other, float(scale)), button_row(picture, float(scale)))
 
 if __name__ == "__main__":
     unittest.main()

@@ -410,16 +410,6 @@ class Desktop:
         """The window's pixels as they are on the screen."""
         return Picture(self.read_window(["xwd", "-silent", "-id", str(window)], text=False))
 
-    def settled_screenshot(self, window):
-        """The window's pixels once it has stopped repainting: two pictures in a row alike."""
-        pictures = [self.screenshot(window)]
-
-        def settled():
-            pictures.append(self.screenshot(window))
-            earlier, latest = pictures[-2:]
-            return latest if latest.same_pixels(earlier) else None
-        return wait_until(settled, what="the window to stop repainting")
-
     def wait_for_named_window(self, program, title, timeout=PATIENCE):
         """A visible window of the program with exactly that title."""
         def found():
@@ -456,10 +446,6 @@ class Picture:
         order = "<" if self.byte_order == 0 else ">"
         value = struct.unpack(order + "I", self._pixels[offset:offset + 4])[0]
         return (value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF
-
-    def same_pixels(self, other):
-        return (self.width, self.height, self._pixels) == (other.width, other.height,
-                                                           other._pixels)
 
     def count(self, colour, box=None):
         """How many pixels of the colour lie in box (x, y, width, height; all by default)."""

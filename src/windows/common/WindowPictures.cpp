@@ -1,5 +1,6 @@
 #include "windows/common/WindowPictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -27,10 +28,21 @@ constexpr int kGripWidth = 11;
 constexpr int kGripHeight = 398;
 constexpr int kSilver = 192;
 
+// The device pixels a design length covers at a scale.
+int DeviceLength(int length, qreal scale) {
+    return static_cast<int>(std::ceil(length * scale - 1e-9));
+}
+
+// The device pixel a design position falls on.
+int DevicePosition(int position, qreal scale) {
+    return static_cast<int>(std::lround(position * scale));
+}
+
 } // namespace
 
-QImage BackgroundBand(int scale) {
-    QImage band(kBandWidth * scale, kBandHeight * scale, QImage::Format_RGB32);
+QImage BackgroundBand(qreal scale) {
+    QImage band(DeviceLength(kBandWidth, scale), DeviceLength(kBandHeight, scale),
+                QImage::Format_RGB32);
     band.setDevicePixelRatio(scale);
     for (int y = 0; y < band.height(); ++y) {
         // The design row under the middle of this device row.
@@ -43,27 +55,33 @@ QImage BackgroundBand(int scale) {
     return band;
 }
 
-QImage GripStrip(int scale) {
-    QImage grip(kGripWidth * scale, kGripHeight * scale, QImage::Format_RGB32);
+QImage GripStrip(qreal scale) {
+    QImage grip(DeviceLength(kGripWidth, scale), DeviceLength(kGripHeight, scale),
+                QImage::Format_RGB32);
     grip.setDevicePixelRatio(scale);
     grip.fill(qRgb(kSilver, kSilver, kSilver));
     // Each dot: black at the top left, grey 224 on the diagonal, white at the bottom right, so
     // it reads as a small raised stud. At scale 1 that is one black pixel, two grey ones and
-    // one white one.
+    // one white one. Its sides lie on the device pixels nearest to the design's.
     const QRgb black = qRgb(0, 0, 0);
     const QRgb light = qRgb(224, 224, 224);
     const QRgb white = qRgb(255, 255, 255);
-    const int side = 2 * scale;
     int shift = 0;
     for (int y = 1; y + 1 < kGripHeight; y += 3) {
+        const int top = DevicePosition(y, scale);
+        const int high = DevicePosition(y + 2, scale) - top;
         for (int x = 1 + shift; x + 1 < kGripWidth; x += 4) {
-            for (int j = 0; j < side; ++j) {
-                for (int i = 0; i < side; ++i) {
-                    const int diagonal = i + j - (side - 1);
-                    grip.setPixel(x * scale + i, y * scale + j,
-                                  diagonal < 0    ? black
-                                  : diagonal == 0 ? light
-                                                  : white);
+            const int left = DevicePosition(x, scale);
+            const int wide = DevicePosition(x + 2, scale) - left;
+            for (int j = 0; j < high; ++j) {
+                for (int i = 0; i < wide; ++i) {
+                    // Where the pixel's middle lies across the dot, 1 on its falling diagonal.
+                    const double across = (i + 0.5) / wide + (j + 0.5) / high;
+                    const double band = 0.5 / std::max(wide, high);
+                    grip.setPixel(left + i, top + j,
+                                  across < 1 - band    ? black
+                                  : across <= 1 + band ? light
+                                                       : white);
                 }
             }
         }
@@ -73,9 +91,9 @@ QImage GripStrip(int scale) {
 }
 
 TZULPicture BackgroundBandPicture() {
-    return {BackgroundBand(1), [] { return BackgroundBand(2); }};
+    return {BackgroundBand(1), [](qreal scale) { return BackgroundBand(scale); }};
 }
 
 TZULPicture GripStripPicture() {
-    return {GripStrip(1), [] { return GripStrip(2); }};
+    return {GripStrip(1), [](qreal scale) { return GripStrip(scale); }};
 }

@@ -20,7 +20,17 @@ TZULPicture ProgramIconPicture(int size) {
     if (image.isNull()) {
         return {};
     }
-    return {image, PngPicture(ProgramIconResource(2 * size))};
+    return {image, [size](qreal scale) {
+                // The smallest drawing that covers the device pixels, scaled down smoothly
+                // when it is larger.
+                const qreal needed = size * scale;
+                for (int drawn : {16, 22, 24, 32, 48, 64, 128}) {
+                    if (drawn >= needed - 1e-9) {
+                        return PngPicture(ProgramIconResource(drawn));
+                    }
+                }
+                return PngPicture(ProgramIconResource(256));
+            }};
 }
 
 QIcon ProgramIcon() {

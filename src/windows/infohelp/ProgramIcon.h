@@ -14,8 +14,8 @@ QIcon ProgramIcon();
 // The picture drawn for `size` (16, 32 or 48); a null image for any other size.
 QImage ProgramIconImage(int size);
 
-// The picture for `size` (16, 32 or 48) with its doubled version; a null picture for any
-// other size.
+// The picture for `size` (16, 32 or 48) with the drawings for other scales; a null picture
+// for any other size.
 TZULPicture ProgramIconPicture(int size);
 
 // The resource path of the picture for `size`, e.g. to copy the file elsewhere.

@@ -6,6 +6,7 @@
 #include "controls/ZULCheckBox.h"
 #include "controls/ZULLines.h"
 #include "core/LogText.h"
+#include "windows/common/ButtonPictures.h"
 #include "windows/perslist/LogView.h"
 
 #include <QEvent>
@@ -39,7 +40,7 @@ constexpr int kSeparatorHeight = 2;
 constexpr int kHolderWidth = 35;
 
 TZULPicture Picture(const char* name) {
-    return TZULPicture::Load(QStringLiteral(":/perslist/%1.png").arg(QLatin1String(name)));
+    return ButtonPicture(QStringLiteral(":/perslist"), name);
 }
 
 TZULButton* ToolButton(QWidget* parent, int left, int top, const char* picture,

@@ -2,6 +2,7 @@
 
 #include "controls/SpezialSpin.h"
 #include "controls/ZULButton.h"
+#include "windows/common/ButtonPictures.h"
 
 #include <QLineEdit>
 #include <QRect>
@@ -9,7 +10,7 @@
 namespace rechner_design {
 
 TZULPicture Glyph(const char* name) {
-    return TZULPicture::Load(QStringLiteral(":/rechner/%1.png").arg(QLatin1String(name)));
+    return ButtonPicture(QStringLiteral(":/rechner"), name);
 }
 
 TZULButton* NewButton(QWidget* parent, const char* glyph, const QRect& place) {

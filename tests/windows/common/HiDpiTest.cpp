@@ -10,6 +10,7 @@
 #include "controls/ZULLines.h"
 #include "controls/ZULSimpleShape.h"
 #include "rechner/MainWindowFixture.h"
+#include "windows/common/ButtonPictures.h"
 #include "windows/common/PrivateMembers.h"
 #include "windows/common/WindowPictures.h"
 #include "windows/infohelp/Form_IH.h"
@@ -110,8 +111,9 @@ protected:
     std::unique_ptr<QWidget> host;
 };
 
-// A 6 × 6 glyph with a 2 × 2 red block, and its doubled version, in which the red block
-// grows into a slope: every red pixel of the design is red there too, plus some more.
+// A 6 × 6 glyph with a 2 × 2 red block. Drawn at scale 2 the red block grows into a slope:
+// every red pixel of the design is red there too, plus some more; at other scales it is the
+// block on the nearest device pixels.
 TZULPicture SlopeGlyph() {
     const QRgb key = qRgb(255, 0, 255);
     const QRgb red = qRgb(255, 0, 0);
@@ -129,7 +131,13 @@ TZULPicture SlopeGlyph() {
             doubled.setPixel(x, y, red);
         }
     }
-    return {image, doubled};
+    return {image, [image, doubled](qreal scale) {
+                if (scale == 2.0) {
+                    return doubled;
+                }
+                return image.scaled(static_cast<int>(std::ceil(6 * scale)),
+                                    static_cast<int>(std::ceil(6 * scale)));
+            }};
 }
 
 // Scale 1 doubled, with the glyph's doubled version where it has colour, in the colour the
@@ -147,7 +155,7 @@ QImage ExpectedWithGlyph(const QImage& atOne, QPoint glyphAt, const TZULPicture&
             }
         }
     }
-    const QImage& doubled = glyph.Doubled();
+    const QImage& doubled = glyph.For(2.0);
     for (int y = 0; y < doubled.height(); ++y) {
         for (int x = 0; x < doubled.width(); ++x) {
             if (doubled.pixel(x, y) != key) {
@@ -238,10 +246,10 @@ TEST_F(HiDpi, CheckBoxesShowTheirDoubledPictures) {
         box.show();
         const TZULPicture picture =
             TZULPicture::Load(QStringLiteral(":/checkbox/%1.png").arg(QLatin1String(c.picture)));
-        ASSERT_EQ(picture.Doubled().size(), QSize(24, 24));
+        ASSERT_EQ(picture.For(2.0).size(), QSize(24, 24));
         // The picture sits at (4, 4); the round ones leave their margin colour out.
         QImage expected = Multiplied(DrawnAt(&box, 1), 2);
-        const QImage doubled = picture.Doubled().convertToFormat(QImage::Format_RGB32);
+        const QImage doubled = picture.For(2.0).convertToFormat(QImage::Format_RGB32);
         const QRgb margin = doubled.pixel(0, 23);
         for (int y = 0; y < 24; ++y) {
             for (int x = 0; x < 24; ++x) {
@@ -314,7 +322,7 @@ TEST_F(HiDpi, DecorationLinesAreWholePixelsThick) {
     }
 }
 
-TEST_F(MainWindow, OnADoubleDensityScreenEveryButtonShowsItsDoubledGlyph) {
+TEST_F(MainWindow, OnADoubleDensityScreenEveryButtonShowsItsDrawingForTheScale) {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "QT_SCALE_FACTOR=2 is not in effect";
     QList<TZULButton*> buttons = form->findChildren<TZULButton*>();
     for (TZULButton* b : log->findChildren<TZULButton*>()) {
@@ -329,7 +337,8 @@ TEST_F(MainWindow, OnADoubleDensityScreenEveryButtonShowsItsDoubledGlyph) {
         }
         SCOPED_TRACE(button->toolTip().toStdString());
         const TZULPicture& glyph = button->GlyphPicture();
-        ASSERT_EQ(glyph.Doubled().size(), glyph.Image().size() * 2);
+        const QImage drawn = glyph.For(2.0).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(drawn.size(), glyph.Image().size() * 2);
         // Where the glyph lies, found in the drawing at scale 1.
         const QImage atOne = DrawnAt(button, 1);
         const QImage& design = glyph.Image();
@@ -350,19 +359,62 @@ TEST_F(MainWindow, OnADoubleDensityScreenEveryButtonShowsItsDoubledGlyph) {
             }
         }
         ASSERT_NE(at, QPoint(-1, -1)) << "the glyph is not drawn in colour at scale 1";
+        // Every opaque pixel of the drawing shows as it is, at twice the glyph's place.
         const QImage screen = OnScreen(button);
-        const QImage doubled = glyph.Doubled().convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < doubled.height(); ++y) {
-            for (int x = 0; x < doubled.width(); ++x) {
-                if (doubled.pixel(x, y) != key) {
-                    ASSERT_EQ(screen.pixel(2 * at.x() + x, 2 * at.y() + y), doubled.pixel(x, y))
-                        << "at " << x << "," << y << " of the doubled glyph";
+        int opaque = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (qAlpha(drawn.pixel(x, y)) == 255) {
+                    ASSERT_EQ(screen.pixel(2 * at.x() + x, 2 * at.y() + y), drawn.pixel(x, y))
+                        << "at " << x << "," << y << " of the drawing";
+                    ++opaque;
                 }
             }
         }
+        EXPECT_GT(opaque, 0);
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+// Each button picture drawn for another scale: its size is the design's times the scale,
+// rounded up; where the design is one colour edge to edge across a whole straight stretch
+// (frames, bars, the flat sides of triangles), the drawing has no half-covered pixel row or
+// column there; and after drawing it for two scales in turn, as a window moved between
+// screens does, each is the drawing for its own scale.
+TEST(HiDpiButtonPictures, AreDrawnForEachScaleWithStraightEdgesOnWholePixels) {
+    const char* const names[] = {
+        "1durchx", "square", "xy",    "wurzel", "pi",    "klammer",    "sin",        "cos",
+        "tan",     "arctan", "mplus", "mr",     "clear", "percent",    "festwert",   "liste",
+        "qix",     "big",    "small", "close",  "info",  "fontbigger", "fontsmaller"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const TZULPicture picture = ButtonPicture(QStringLiteral(":/rechner"), name);
+        ASSERT_FALSE(picture.isNull());
+        for (const qreal scale : {1.25, 1.5, 2.0, 3.0}) {
+            const QImage& drawn = picture.For(scale);
+            EXPECT_EQ(drawn.size(), QSize(static_cast<int>(std::ceil(picture.width() * scale)),
+                                          static_cast<int>(std::ceil(picture.height() * scale))))
+                << scale;
+            EXPECT_EQ(drawn.devicePixelRatio(), scale);
+        }
+        EXPECT_EQ(picture.For(1.5).devicePixelRatio(), 1.5);
+    }
+    // Pictures made of bars and frames only: nothing of them may be half covered.
+    for (const char* name : {"festwert", "liste"}) {
+        SCOPED_TRACE(name);
+        const TZULPicture picture = ButtonPicture(QStringLiteral(":/rechner"), name);
+        for (const qreal scale : {1.25, 1.5, 3.0}) {
+            const QImage drawn = picture.For(scale).convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const int alpha = qAlpha(drawn.pixel(x, y));
+                    ASSERT_TRUE(alpha == 0 || alpha == 255)
+                        << "blended edge at " << x << "," << y << " at " << scale;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MainWindow, OnADoubleDensityScreenTheGripShowsItsDoubledDots) {
