@@ -46,7 +46,7 @@ TFixedValuePanel::TFixedValuePanel(QWidget* parent) : TAmountPanel(parent) {
         combo_FWReopDrawItem(index, rect, state, canvas);
     };
     ZULLines6 = new TZULSimpleShape(this);
-    ZULLines6->setGeometry(107, 6, 123, 20);
+    ZULLines6->setGeometry(107, 6, 130, 20);
     ZULLines6->SetBackgroundColor(clWindow);
     ZULLines6->SetBorderColor(clGray);
     ZULLines6->SetBorders({ssb_left, ssb_top, ssb_right, ssb_bottom});
