@@ -8,6 +8,7 @@
 #include "controls/ZULSimpleShape.h"
 #include "core/Panels.h"
 #include "windows/rechner/PanelParts.h"
+#include "windows/rechner/PasteAsLine.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -55,6 +56,7 @@ TFixedValuePanel::TFixedValuePanel(QWidget* parent) : TAmountPanel(parent) {
     edit_FesterWert->setFrame(false);
     edit_FesterWert->SetTextAlign(tne_center);
     edit_FesterWert->SetNoTextCaption(QStringLiteral("Fester Wert"));
+    TPasteAsLine::Install(edit_FesterWert);
     Label4 = NewText(this, "=", QRect(246, 6, 14, 20), Qt::AlignCenter);
     lbl_FWPlusMinus = NewResultLabel(this, QRect(262, 6, 166, 20));
     lbl_FWPlusMinus->SetCaption("");
