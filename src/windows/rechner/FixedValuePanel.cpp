@@ -63,6 +63,7 @@ TFixedValuePanel::TFixedValuePanel(QWidget* parent) : TAmountPanel(parent) {
 
     setAccessibleName(QStringLiteral("Festwertoperation"));
     combo_FWReop->setAccessibleName(QStringLiteral("Rechenart"));
+    combo_FWReop->view()->setAccessibleName(QStringLiteral("Rechenarten"));
     edit_FesterWert->setAccessibleName(QStringLiteral("Fester Wert"));
     lbl_FWPlusMinus->setAccessibleName(QStringLiteral("Ergebnis mit festem Wert"));
 }

@@ -309,6 +309,7 @@ void TForm_rechner::AssignAccessibleNames() {
         control->setAccessibleName(QString::fromUtf8(name));
     }
     rechner_design::NameSpin(spin_nachkomma, QStringLiteral("Nachkommastellen"));
+    Edit1->view()->setAccessibleName(QStringLiteral("Verlauf der Rechnungen"));
 }
 
 void TForm_rechner::showEvent(QShowEvent* event) {
