@@ -52,6 +52,10 @@ QAccessibleInterface* ControlInterface(const QString&, QObject* object) {
     if (const QVariant role = widget->property(kRoleProperty); role.isValid()) {
         return new TRoleAccessible(widget, static_cast<QAccessible::Role>(role.toInt()));
     }
+    if (auto* spin = dynamic_cast<TSpezialSpin*>(widget->parentWidget());
+        spin != nullptr && spin->Editor() == widget) {
+        return new TSpezialSpinEditorAccessible(spin->Editor());
+    }
     if (auto* button = dynamic_cast<TZULButton*>(widget)) {
         return new TZULButtonAccessible(button);
     }
@@ -98,6 +102,13 @@ namespace ControlAccessibility {
 void NotifyNameChanged(QWidget* control) {
     if (QAccessible::isActive()) {
         QAccessibleEvent event(control, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void NotifyFocused(QWidget* control) {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(control, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
 }

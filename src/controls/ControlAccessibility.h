@@ -25,6 +25,7 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 namespace ControlAccessibility {
 
 void NotifyNameChanged(QWidget* control);
+void NotifyFocused(QWidget* control);
 void NotifyStateChanged(QWidget* control, QAccessible::State changed);
 void NotifyValueChanged(QWidget* control, const QVariant& value);
 

@@ -267,6 +267,9 @@ bool TSpezialSpin::eventFilter(QObject* watched, QEvent* event) {
             EditorKeyUp(static_cast<QKeyEvent*>(event));
             break;
         case QEvent::FocusIn:
+            // The editor holds the focus, but for a reader the spin control is the focused
+            // object (the editor is none of its own).
+            ControlAccessibility::NotifyFocused(this);
             if (OnEnter) {
                 OnEnter(this);
             }

@@ -2,6 +2,7 @@
 
 #include "controls/SpezialSpin.h"
 
+#include <QLineEdit>
 #include <limits>
 
 TSpezialSpinAccessible::TSpezialSpinAccessible(TSpezialSpin* spin)
@@ -9,10 +10,6 @@ TSpezialSpinAccessible::TSpezialSpinAccessible(TSpezialSpin* spin)
 
 TSpezialSpin* TSpezialSpinAccessible::Spin() const {
     return static_cast<TSpezialSpin*>(widget());
-}
-
-QAccessibleTextInterface* TSpezialSpinAccessible::EditorText() const {
-    return QAccessible::queryAccessibleInterface(Spin()->Editor())->textInterface();
 }
 
 void* TSpezialSpinAccessible::interface_cast(QAccessible::InterfaceType t) {
@@ -81,55 +78,94 @@ QVariant TSpezialSpinAccessible::minimumStepSize() const {
     return Spin()->StepSize();
 }
 
-// The text is the editor's: each of these asks it.
+// The text is the editor's, read through its own functions: the editor has no interface a
+// reader could use (see TSpezialSpinEditorAccessible).
 void TSpezialSpinAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
-    EditorText()->selection(selectionIndex, startOffset, endOffset);
+    const QLineEdit* editor = Spin()->Editor();
+    *startOffset = 0;
+    *endOffset = 0;
+    if (selectionIndex == 0 && editor->hasSelectedText()) {
+        *startOffset = static_cast<int>(editor->selectionStart());
+        *endOffset = static_cast<int>(editor->selectionEnd());
+    }
 }
 
 int TSpezialSpinAccessible::selectionCount() const {
-    return EditorText()->selectionCount();
+    return Spin()->Editor()->hasSelectedText() ? 1 : 0;
 }
 
 void TSpezialSpinAccessible::addSelection(int startOffset, int endOffset) {
-    EditorText()->addSelection(startOffset, endOffset);
+    setSelection(0, startOffset, endOffset);
 }
 
 void TSpezialSpinAccessible::removeSelection(int selectionIndex) {
-    EditorText()->removeSelection(selectionIndex);
+    if (selectionIndex == 0) {
+        Spin()->Editor()->deselect();
+    }
 }
 
 void TSpezialSpinAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
-    EditorText()->setSelection(selectionIndex, startOffset, endOffset);
+    if (selectionIndex == 0) {
+        Spin()->Editor()->setSelection(startOffset, endOffset - startOffset);
+    }
 }
 
 int TSpezialSpinAccessible::cursorPosition() const {
-    return EditorText()->cursorPosition();
+    return static_cast<int>(Spin()->Editor()->cursorPosition());
 }
 
 void TSpezialSpinAccessible::setCursorPosition(int position) {
-    EditorText()->setCursorPosition(position);
+    Spin()->Editor()->setCursorPosition(position);
 }
 
 QString TSpezialSpinAccessible::text(int startOffset, int endOffset) const {
-    return EditorText()->text(startOffset, endOffset);
+    return Spin()->Editor()->text().mid(startOffset, endOffset - startOffset);
 }
 
 int TSpezialSpinAccessible::characterCount() const {
-    return EditorText()->characterCount();
+    return static_cast<int>(Spin()->Editor()->text().size());
 }
 
+// The editor is a few characters wide: a reader that asks where a character is gets the
+// editor's box on the screen.
 QRect TSpezialSpinAccessible::characterRect(int offset) const {
-    return EditorText()->characterRect(offset);
+    const QLineEdit* editor = Spin()->Editor();
+    if (offset < 0 || offset >= characterCount()) {
+        return {};
+    }
+    return {editor->mapToGlobal(QPoint(0, 0)), editor->size()};
 }
 
 int TSpezialSpinAccessible::offsetAtPoint(const QPoint& point) const {
-    return EditorText()->offsetAtPoint(point);
+    QLineEdit* editor = Spin()->Editor();
+    return static_cast<int>(editor->cursorPositionAt(editor->mapFromGlobal(point)));
 }
 
-void TSpezialSpinAccessible::scrollToSubstring(int startIndex, int endIndex) {
-    EditorText()->scrollToSubstring(startIndex, endIndex);
-}
+// The number always fits the editor: there is nothing to scroll.
+void TSpezialSpinAccessible::scrollToSubstring(int, int) {}
 
 QString TSpezialSpinAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    return EditorText()->attributes(offset, startOffset, endOffset);
+    // One run of plain text.
+    *startOffset = offset < 0 ? -1 : 0;
+    *endOffset = offset < 0 ? -1 : characterCount();
+    return {};
+}
+
+int TSpezialSpinAccessible::childCount() const {
+    return 0;
+}
+
+QAccessibleInterface* TSpezialSpinAccessible::child(int) const {
+    return nullptr;
+}
+
+int TSpezialSpinAccessible::indexOfChild(const QAccessibleInterface*) const {
+    return -1;
+}
+
+TSpezialSpinEditorAccessible::TSpezialSpinEditorAccessible(QLineEdit* editor)
+    : QAccessibleWidget(editor, QAccessible::EditableText) {}
+
+bool TSpezialSpinEditorAccessible::isValid() const {
+    return false;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // What a reader sees of the spin control: a spin box named by its caption texts (unless the
 // window names it) whose value, bounds and step are the value interface, whose shown text is
-// read through its editor's text interface, and whose increase and decrease actions step as
-// the arrow keys do. A value set by an assistive technology counts as a confirmed entry.
+// its text interface, and whose increase and decrease actions step as the arrow keys do. A
+// value set by an assistive technology counts as a confirmed entry. The inner editor, which
+// holds the keyboard focus, is no object of its own: the reader is on the spin box, hears its
+// value and each change of it.
 
 #include <QAccessibleWidget>
 
+class QLineEdit;
 class TSpezialSpin;
 
 class TSpezialSpinAccessible : public QAccessibleWidget,
@@ -39,7 +42,20 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
 private:
     TSpezialSpin* Spin() const;
-    QAccessibleTextInterface* EditorText() const;
+};
+
+// The spin control's inner editor as a reader must not see it: an interface that is never
+// valid, so that events about the editor (its focus above all) reach no reader. The spin
+// control tells them about itself instead.
+class TSpezialSpinEditorAccessible : public QAccessibleWidget {
+public:
+    explicit TSpezialSpinEditorAccessible(QLineEdit* editor);
+
+    bool isValid() const override;
 };

@@ -29,8 +29,14 @@ QString TZULLabelAccessible::text(QAccessible::Text t) const {
         return ToQString(IsLink() ? Label()->LabelExecute() : Label()->Caption());
     }
     QString str = QAccessibleWidget::text(t);
-    if (str.isEmpty() && t == QAccessible::Name) {
-        str = ToQString(Label()->Caption());
+    if (t == QAccessible::Name) {
+        const QString caption = ToQString(Label()->Caption());
+        if (str.isEmpty()) {
+            str = caption;
+        } else if (!IsLink() && !caption.isEmpty()) {
+            // The window's name says what the shown figure is; the reader gets both.
+            str += QLatin1Char(' ') + caption;
+        }
     } else if (str.isEmpty() && t == QAccessible::Description && IsLink()) {
         str = ToQString(Label()->LabelExecute());
     }

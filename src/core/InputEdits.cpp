@@ -38,3 +38,14 @@ InputEdit EncloseSelection(const AnsiString& text, int start, int length) {
 InputEdit AppendBrackets(const AnsiString& text, int caret) {
     return {text + "()", static_cast<int>(Clamp(text, caret)) + 1};
 }
+
+AnsiString PastedLine(const AnsiString& text) {
+    static constexpr const char* kAround = "\t\r\n";
+    const std::size_t first = text.find_first_not_of(kAround);
+    if (first == AnsiString::npos) {
+        return {};
+    }
+    const std::size_t lineEnd = std::min(text.find_first_of("\r\n", first), text.size());
+    const std::size_t last = text.find_last_not_of(kAround, lineEnd - 1);
+    return text.substr(first, last + 1 - first);
+}

@@ -24,3 +24,8 @@ InputEdit EncloseSelection(const AnsiString& text, int start, int length);
 // Without a selection the brackets go to the end of the text and the caret one place right of
 // where it stood, between them when it stood at the end.
 InputEdit AppendBrackets(const AnsiString& text, int caret);
+
+// A text pasted (or dropped) into a one-line field: its first line, without the tabs and line
+// breaks around it. A spreadsheet cell or a line of terminal output comes as "1.234,56\r\n";
+// the spaces inside ("1 234,56 + 1") are the field's to read.
+AnsiString PastedLine(const AnsiString& text);

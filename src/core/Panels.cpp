@@ -6,10 +6,19 @@
 
 namespace {
 
-// A number text read into a double; 0 when it is no number or beyond the double range.
+// A number text read into a double; 0 when it is no number. A number the input line can
+// hold (up to the extended range) that no double can is an overflow, as a result beyond the
+// double range is: counting it as 0 would show figures that look right and are not.
 double ReadDouble(const AnsiString& text) {
     double value = 0;
-    return ReadNumber(text, value) ? value : 0;
+    if (ReadNumber(text, value)) {
+        return value;
+    }
+    Extended wide = 0;
+    if (ReadNumber(text, wide)) {
+        throw EFloatError(EFloatError::Kind::Overflow);
+    }
+    return 0;
 }
 
 // A result beyond the double range is a fault of the arithmetic, as in the engine.

@@ -50,8 +50,9 @@ inline constexpr const char* PercentPartAfterError = "0,00";
 // are removed.
 AnsiString CleanFixedValue(const AnsiString& text);
 
-// A result beyond the double range (amount 1E300 multiplied by 1E300) is a floating-point
-// fault, thrown as the engine throws its own: EFloatError with Kind Overflow. The caller
+// A result beyond the double range (amount 1E300 multiplied by 1E300), and an amount or a
+// fixed value beyond it (1E4932, which the input line holds), is a floating-point fault,
+// thrown as the engine throws its own: EFloatError with Kind Overflow. The caller
 // catches it where it catches the engine's faults, and no label shows "INF".
 PercentTexts PercentPanelTexts(const PercentInputs& inputs);
 FixedTexts FixedPanelTexts(const FixedInputs& inputs);

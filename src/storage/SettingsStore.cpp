@@ -9,11 +9,17 @@
 
 TStoredSettings LoadSettingsFiles(const std::string& folder) {
     TStoredSettings stored;
-    const std::unique_ptr<std::istream> settings = OpenIfExists(folder + kSettingsFileName);
-    if (!settings) {
-        return stored;
+    try {
+        const std::unique_ptr<std::istream> settings = OpenIfExists(folder + kSettingsFileName);
+        if (!settings) {
+            return stored;
+        }
+        stored.Settings = ReadSettings(*settings);
+    } catch (const EStorageError& failure) {
+        // The history is the user's work of earlier days: an unreadable settings file must
+        // not keep it from the list, which the close writes back over the history file.
+        stored.SettingsFailure = failure;
     }
-    stored.Settings = ReadSettings(*settings);
     try {
         if (const std::unique_ptr<std::istream> history = OpenIfExists(folder + kHistoryFileName)) {
             stored.History = SelectHistoryItems(

@@ -11,16 +11,20 @@
 #include <vector>
 
 struct TStoredSettings {
-    std::optional<TSettingsRead> Settings; // nothing when there is no settings file
-    std::vector<AnsiString> History;       // the drop-down items to append, newest first
+    // Nothing when there is no settings file or it could not be read.
+    std::optional<TSettingsRead> Settings;
+    std::vector<AnsiString> History; // the drop-down items to append, newest first
+    // The settings file exists but could not be opened or read; the history is read all the
+    // same.
+    std::optional<EStorageError> SettingsFailure;
     // The history file exists but could not be opened; the settings are read all the same.
     std::optional<EStorageError> HistoryFailure;
 };
 
 // Reads both files of `folder` (a folder as GetStorageFolder gives it; an empty one means
 // the current directory). The history is read only when a settings file exists, also when
-// that file is damaged. Throws EStorageError when the settings file exists but cannot be
-// opened; a history file that cannot be opened is reported in HistoryFailure.
+// that file is damaged or cannot be read at all. A file that exists but cannot be opened is
+// reported in SettingsFailure or HistoryFailure; nothing is thrown.
 TStoredSettings LoadSettingsFiles(const std::string& folder);
 
 // Writes the settings file and, when `historyText` is not empty, the history file with that

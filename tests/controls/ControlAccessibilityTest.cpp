@@ -208,13 +208,20 @@ TEST_F(ControlAccessibilityTest, Names) {
          },
          "Prozente enthalten"},
         {"label caption", [](QWidget* h) { return Label(h, ltnormal, "19,00"); }, "19,00"},
-        {"explicit name wins over a label caption",
+        {"explicit name says what the label's figure is",
          [](QWidget* h) {
              auto* label = Label(h, ltnormal, "19,00");
              label->setAccessibleName(QStringLiteral("Anteil"));
              return label;
          },
-         "Anteil"},
+         "Anteil 19,00"},
+        {"explicit name of an empty label",
+         [](QWidget* h) {
+             auto* label = Label(h, ltnormal, "");
+             label->setAccessibleName(QStringLiteral("Ergebnis mit festem Wert"));
+             return label;
+         },
+         "Ergebnis mit festem Wert"},
         {"spin caption texts",
          [](QWidget* h) {
              auto* spin = new TSpezialSpin(h);
@@ -367,6 +374,24 @@ TEST_F(ControlAccessibilityTest, SpinValueInterface) {
     QAccessibleTextInterface* text = Iface(spin)->textInterface();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("0,01"));
+    spin->Editor()->setSelection(1, 3);
+    int start = -1;
+    int end = -1;
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(1, 4));
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+}
+
+// The inner editor holds the focus; a reader must find the spin box there, not a read-only
+// text of its own (which cut the shown number short).
+TEST_F(ControlAccessibilityTest, TheSpinsEditorIsNoObjectOfItsOwn) {
+    auto* spin = new TSpezialSpin(&host_);
+    EXPECT_EQ(Iface(spin)->childCount(), 0);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(spin->Editor())->isValid());
+    QAccessibleEvent aboutTheEditor(spin->Editor(), QAccessible::Focus);
+    EXPECT_EQ(aboutTheEditor.accessibleInterface(), nullptr);
 }
 
 TEST_F(ControlAccessibilityTest, ReadingTheSpinKeepsATypedChangePending) {

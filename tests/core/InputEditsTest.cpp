@@ -67,3 +67,32 @@ TEST(InputEdits, BracketsWithoutSelectionGoToTheEnd) {
     EXPECT_EQ(inside.Text, "3+4()");
     EXPECT_EQ(inside.Caret, 2);
 }
+
+TEST(InputEdits, APastedTextGivesItsFirstLineWithoutTabsAndBreaksAround) {
+    const struct {
+        const char* name;
+        AnsiString pasted;
+        AnsiString line;
+    } cases[] = {
+        {"spreadsheet cell", "1.234,56\r\n", "1.234,56"},
+        {"terminal line", "1.234,56\n", "1.234,56"},
+        {"old Mac line end", "7\r", "7"},
+        {"tabs around", "\t12,5\t", "12,5"},
+        {"blank lines before", "\r\n\n\t3+4\r\n", "3+4"},
+        {"first of several lines", "1+1\r\n2+2\r\n", "1+1"},
+        {"tab before the break", "8\t\r\n9", "8"},
+        {"spaces inside and around kept", " 1 234,56 + 1 ", " 1 234,56 + 1 "},
+        {"tab inside kept", "1\t2", "1\t2"},
+        {"plain text unchanged",
+         "2\xD7"
+         "3",
+         "2\xD7"
+         "3"},
+        {"nothing but breaks", "\r\n\t\n", ""},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PastedLine(c.pasted), c.line);
+    }
+}

@@ -98,6 +98,10 @@ TEST(FixedPanelTexts, FixedValueOutcome) {
          "74,94091600000000", "1,1"},
         {"nearest double shows its own digits", Fixed("22,227271", "3", foMultiply, 14),
          "66,68181299999999", "3"},
+        // At the ends of the double range every figure stays as it was.
+        {"largest double", Fixed("1,7976931348623157E308", "1", foMultiply, 0),
+         "1,79769313486232E308", "1"},
+        {"below the smallest double counts as 0", Fixed("1E-400", "2", foAdd, 2), "2,00", "2"},
         {"zero shows nothing", Fixed("10", "0", foDivide, 2), "", "0"},
         {"empty shows nothing", Fixed("10", "", foDivide, 2), "", ""},
         {"letters show nothing", Fixed("10", "abc", foAdd, 2), "", "abc"},
@@ -133,6 +137,12 @@ TEST(PanelTexts, OverflowIsAFloatingPointFault) {
         {"subtract", fixed(Fixed("-1,7E308", "1,7E308", foSubtract, 2))},
         {"percent part", percent(Percent("1E308", 1000, false, 2))},
         {"gross", percent(Percent("1,7E308", 19, false, 2))},
+        // Numbers the input line holds that no double can.
+        {"amount beyond the double range, percent", percent(Percent("1E4932", 19, false, 2))},
+        {"amount beyond the double range, net", percent(Percent("-1E309", 19, true, 2))},
+        {"amount beyond the double range, fixed", fixed(Fixed("1E4932", "2", foAdd, 2))},
+        {"fixed value beyond the double range", fixed(Fixed("1", "1E400", foMultiply, 2))},
+        {"summary", [] { PercentSummaryText(Percent("1E4932", 19, false, 2), "19,00"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@ keyboard alone."""
 import unittest
 from collections import Counter
 
+from positions import DECIMALS_DOWN_ARROW
 from zcdesk import INFO_TITLE, LOG_TITLE, DesktopTest, accessible_nodes, wait_until
 
 SQUARE = "Quadrat"
@@ -113,13 +114,33 @@ class ActionsAndStates(AccessibleDesktopTest):
                    what="the small window")
 
     def test_spin_value_follows_the_page_keys(self):
-        spin = lambda: [n for n in accessible_nodes(self.main_window())
-                        if n["role"] == "spin button"][0]
+        spin = lambda: find(self.main_window(), "spin button", "Nachkommastellen")
         self.assertEqual(spin()["value"]["current"], 14)
         self.assertEqual((spin()["value"]["minimum"], spin()["value"]["maximum"]), (0, 14))
         self.desk.key(self.window, "Page_Down", "Page_Down", "Page_Up")
         wait_until(lambda: spin()["value"]["current"] == 13, what="13 decimals")
         self.assertEqual(spin()["text"], "13")
+
+    def test_the_focused_decimals_spin_is_a_spin_button_that_tells_its_changes(self):
+        heard = self.desk.listen_accessible_events(self.calc)
+        # The down arrow takes the focus and steps to 13; Page Up steps back to 14.
+        self.desk.click(self.window, *DECIMALS_DOWN_ARROW)
+        spin = lambda: find(self.main_window(), "spin button", "Nachkommastellen")
+        wait_until(lambda: spin()["value"]["current"] == 13, what="13 decimals")
+        self.desk.key(self.window, "Page_Up")
+        wait_until(lambda: spin()["value"]["current"] == 14, what="14 decimals")
+        # The number is the spin button's own: no read-only text inside it.
+        self.assertEqual(spin()["children"], [])
+        self.assertIn("focused", spin()["states"])
+        self.assertEqual(spin()["text"], "14")
+        events = [(e["type"], e["detail"], e["role"], e["name"], e["value"]) for e in heard()]
+        self.assertIn(("object:state-changed:focused", 1, "spin button", "Nachkommastellen", 13),
+                      events)
+        self.assertFalse([e for e in events if e[0] == "object:state-changed:focused"
+                          and e[2] == "text" and e[1] == 1])
+        changes = [e[4] for e in events
+                   if e[0] == "object:property-change:accessible-value" and e[2] == "spin button"]
+        self.assertEqual(changes[-2:], [13, 14])
 
     def test_toggle_button_and_check_box_states(self):
         def states(role, name=None):
@@ -141,7 +162,7 @@ class ActionsAndStates(AccessibleDesktopTest):
 
 # The roles a user works with; each needs a name a reader can say.
 WORKING_ROLES = {"push button", "spin button", "combo box", "check box", "slider", "text",
-                 "link", "notification"}
+                 "link", "notification", "list", "tool bar"}
 
 
 class Names(AccessibleDesktopTest):
@@ -157,8 +178,9 @@ class Names(AccessibleDesktopTest):
         self.assert_every_control_named(window)
         self.assertEqual(window["name"], "ZephCalc by ZUL")
         for role, name in (("text", "Eingabe"), ("spin button", "Nachkommastellen"),
-                           ("spin button", "Prozentsatz"), ("label", "Anteil"),
-                           ("label", "brutto"), ("label", "Ergebnis mit festem Wert"),
+                           ("spin button", "Prozentsatz"), ("label", "Anteil 0,00"),
+                           ("label", "brutto 0,00"), ("label", "Ergebnis mit festem Wert"),
+                           ("list", "Verlauf der Rechnungen"), ("list", "Rechenarten"),
                            ("combo box", "Rechenart"), ("panel", "Prozentrechnung"),
                            ("push button", "Wurzel"), ("push button", "Kehrwert")):
             find(window, role, name)
@@ -171,13 +193,15 @@ class Names(AccessibleDesktopTest):
                    what="the info window closed")
         self.press("push button", "Rechenprotokoll")
         self.assert_every_control_named(self.window_named(LOG_TITLE))
+        find(self.window_named(LOG_TITLE), "tool bar", "Werkzeugleiste")
 
     def test_the_net_or_gross_label_is_named_as_the_text_before_it(self):
         self.press("push button", PERCENT)
         self.press("check box", "Prozente sind im Betrag enthalten", "Toggle")
         wait_until(lambda: find(self.main_window(), "label", "netto =") is not None,
                    what="the net amount")
-        find(self.main_window(), "label", "netto")
+        # The amount (an empty input line counts as 0) split at the first start's 14 decimals.
+        find(self.main_window(), "label", "netto 0,00000000000000")
 
 
 class Announcements(AccessibleDesktopTest):
@@ -198,6 +222,22 @@ class Announcements(AccessibleDesktopTest):
                       [(e["type"], e["role"], e["name"], e["data"]) for e in events])
         self.assertIn(("object:state-changed:showing", 1, "notification", notice["name"]),
                       [(e["type"], e["detail"], e["role"], e["name"]) for e in events])
+
+
+    def test_the_panels_results_are_read_and_told_as_they_change(self):
+        self.press("push button", PERCENT)
+        wait_until(lambda: showing(find(self.main_window(), "label", "Anteil 0,00")),
+                   what="the percent panel")
+        heard = self.desk.listen_accessible_events(self.calc)
+        self.desk.type(self.window, "100")
+        self.desk.key(self.window, "Return")
+        part = "Anteil 19,00000000000000"
+        gross = "brutto 119,00000000000000"
+        wait_until(lambda: find(self.main_window(), "label", gross), what="the gross amount")
+        find(self.main_window(), "label", part)
+        names = [(e["type"], e["role"], e["name"]) for e in heard()]
+        for name in (part, gross):
+            self.assertIn(("object:property-change:accessible-name", "label", name), names)
 
 
 class Keyboard(AccessibleDesktopTest):

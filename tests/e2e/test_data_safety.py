@@ -425,6 +425,21 @@ class DataSafety(DesktopTest):
         self.assertEqual(
             (self.desk.settings_folder / (HISTORY + ".unlesbar") / "inside").read_bytes(), b"kept")
 
+    def test_an_unreadable_settings_file_keeps_the_history(self):
+        # A folder in the settings file's place: nothing can read it, not even root.
+        (self.desk.settings_folder / SETTINGS).mkdir()
+        (self.desk.settings_folder / SETTINGS / "inside").write_bytes(b"kept")
+        (self.desk.settings_folder / HISTORY).write_bytes(GOOD_HISTORY)
+        self.assertEqual(self.start(), 1)
+        # The first start's 14 decimals, filled with zeros.
+        self.calculate("1+2", "3,00000000000000")
+        self.assertEqual(self.close_answering_reports(), [])
+        self.assertEqual((self.desk.settings_folder / HISTORY).read_bytes(),
+                         b"1+2\r\n= 3,00000000000000 [Genauigkeit: 14 Stellen]\r\n"
+                         + GOOD_HISTORY)
+        self.assertEqual(
+            (self.desk.settings_folder / (SETTINGS + ".unlesbar") / "inside").read_bytes(), b"kept")
+
     def test_closing_while_an_arrow_is_held_ends_the_program(self):
         self.start()
         self.desk.run(["xdotool", "mousemove", "--window", str(self.window),

@@ -64,9 +64,10 @@ def at_path(app, path):
 
 
 # The events a screen reader presents without the user asking: text put into a control, a
-# notification or alert appearing, a name that changes.
+# notification or alert appearing, a name or a value that changes, the focus that moves.
 LISTENED = ("object:text-changed:insert", "object:state-changed:showing",
-            "object:property-change:accessible-name")
+            "object:property-change:accessible-name", "object:property-change:accessible-value",
+            "object:state-changed:focused")
 
 
 def listen(pid):
@@ -75,9 +76,13 @@ def listen(pid):
         try:
             if source is None or source.get_process_id() != pid:
                 return
+            value = None
+            if source.get_value_iface() is not None:
+                value = source.get_current_value()
             record = {"type": event.type, "detail": event.detail1,
                       "data": event.any_data if isinstance(event.any_data, str) else None,
-                      "role": source.get_role_name(), "name": source.get_name()}
+                      "role": source.get_role_name(), "name": source.get_name(),
+                      "value": value}
         except Exception:  # the object may be gone by the time the event is read
             return
         print(json.dumps(record), flush=True)

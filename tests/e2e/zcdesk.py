@@ -282,7 +282,7 @@ class Desktop:
     def listen_accessible_events(self, program):
         """Starts listening, as a screen reader does, to what the program tells the reader on
         its own (see zcatspi.py); the returned function ends the listening and gives the
-        events heard, each a dict with "type", "detail", "data", "role" and "name"."""
+        events heard, each a dict with "type", "detail", "data", "role", "name" and "value"."""
         listener = self._spawn([_atspi_python(), str(ATSPI_READER), "listen", str(program.pid)],
                                stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self._servers.append(listener)

@@ -169,6 +169,21 @@ TEST(SettingsStore, HistoryIsLoadedOnlyBesideASettingsFile) {
     EXPECT_EQ(stored.History, (std::vector<AnsiString>{"1+1", "= 2"}));
 }
 
+TEST(SettingsStore, AnUnreadableSettingsFileKeepsTheHistory) {
+    TTempFolder temp;
+    temp.Write(kHistoryFileName, "2*3\r\n= 6\r\n1+1\r\n= 2\r\n");
+    // Nothing can read a folder in the settings file's place (a file of mode 000 is read by
+    // root all the same).
+    fs::create_directory(temp.Path() / kSettingsFileName);
+
+    const TStoredSettings stored = LoadSettingsFiles(temp.Folder());
+    EXPECT_FALSE(stored.Settings.has_value());
+    ASSERT_TRUE(stored.SettingsFailure.has_value());
+    EXPECT_EQ(stored.SettingsFailure->Path(), temp.Folder() + kSettingsFileName);
+    EXPECT_FALSE(stored.HistoryFailure.has_value());
+    EXPECT_EQ(stored.History, (std::vector<AnsiString>{"2*3", "= 6", "1+1", "= 2"}));
+}
+
 TEST(SettingsStore, AnUnreadableHistoryKeepsTheSettings) {
     TTempFolder temp;
     TSettingsValues values;
@@ -195,7 +210,11 @@ TEST(SettingsStore, UnreadableFilesAreKeptAsideBeforeTheSave) {
         fs::create_directory(temp.Path() / name);
         temp.Write(std::string(name) + "/inside", name);
     }
-    EXPECT_THROW(LoadSettingsFiles(temp.Folder()), EStorageError);
+    const TStoredSettings unreadable = LoadSettingsFiles(temp.Folder());
+    EXPECT_FALSE(unreadable.Settings.has_value());
+    ASSERT_TRUE(unreadable.SettingsFailure.has_value());
+    EXPECT_EQ(unreadable.SettingsFailure->Path(), temp.Folder() + kSettingsFileName);
+    ASSERT_TRUE(unreadable.HistoryFailure.has_value());
     SaveSettingsFiles(temp.Folder(), TSettingsValues{}, EncodeTextLines({"1+1", "= 2"}));
     EXPECT_EQ(temp.Read(kHistoryFileName), "1+1\r\n= 2\r\n");
     EXPECT_TRUE(LoadSettingsFiles(temp.Folder()).Settings->Complete());

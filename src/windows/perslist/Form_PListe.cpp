@@ -114,6 +114,8 @@ void TForm_PListe::CreateControls() {
 
 void TForm_PListe::CreateToolBar() {
     Panel1 = new QFrame(this);
+    SetAccessibleRole(Panel1, QAccessible::ToolBar);
+    Panel1->setAccessibleName(QStringLiteral("Werkzeugleiste"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     QPalette bevel = Panel1->palette();
     bevel.setColor(QPalette::Light, ToQColor(clBtnHighlight));

@@ -8,6 +8,7 @@
 #include "controls/ZULSimpleShape.h"
 #include "core/Panels.h"
 #include "windows/rechner/PanelParts.h"
+#include "windows/rechner/PasteAsLine.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -46,7 +47,7 @@ TFixedValuePanel::TFixedValuePanel(QWidget* parent) : TAmountPanel(parent) {
         combo_FWReopDrawItem(index, rect, state, canvas);
     };
     ZULLines6 = new TZULSimpleShape(this);
-    ZULLines6->setGeometry(107, 6, 123, 20);
+    ZULLines6->setGeometry(107, 6, 130, 20);
     ZULLines6->SetBackgroundColor(clWindow);
     ZULLines6->SetBorderColor(clGray);
     ZULLines6->SetBorders({ssb_left, ssb_top, ssb_right, ssb_bottom});
@@ -55,12 +56,14 @@ TFixedValuePanel::TFixedValuePanel(QWidget* parent) : TAmountPanel(parent) {
     edit_FesterWert->setFrame(false);
     edit_FesterWert->SetTextAlign(tne_center);
     edit_FesterWert->SetNoTextCaption(QStringLiteral("Fester Wert"));
+    TPasteAsLine::Install(edit_FesterWert);
     Label4 = NewText(this, "=", QRect(246, 6, 14, 20), Qt::AlignCenter);
     lbl_FWPlusMinus = NewResultLabel(this, QRect(262, 6, 166, 20));
     lbl_FWPlusMinus->SetCaption("");
 
     setAccessibleName(QStringLiteral("Festwertoperation"));
     combo_FWReop->setAccessibleName(QStringLiteral("Rechenart"));
+    combo_FWReop->view()->setAccessibleName(QStringLiteral("Rechenarten"));
     edit_FesterWert->setAccessibleName(QStringLiteral("Fester Wert"));
     lbl_FWPlusMinus->setAccessibleName(QStringLiteral("Ergebnis mit festem Wert"));
 }

@@ -14,6 +14,7 @@
 #include "windows/rechner/FixedValuePanel.h"
 #include "windows/rechner/Form_rechner.h"
 #include "windows/rechner/Form_rechner_design.h"
+#include "windows/rechner/PasteAsLine.h"
 #include "windows/rechner/StripClient.h"
 #include "windows/rechner/StripKeys.h"
 
@@ -124,6 +125,7 @@ void TForm_rechner::CreateControls() {
     rechner_design::ApplySpinDesign(spin_nachkomma, clWhite);
     spin_nachkomma->OnDelayedChange = [this](QObject*) { spin_nachkommaDelayedChange(); };
     SetUpHistoryList();
+    TPasteAsLine::Install(Edit1->lineEdit());
 
     btn_info = NewButton(Client, "info", 394, 1, 20, 20, 0);
     btn_fontbigger = NewButton(Client, "fontbigger", 414, 1, 20, 10, 0);
@@ -308,6 +310,7 @@ void TForm_rechner::AssignAccessibleNames() {
         control->setAccessibleName(QString::fromUtf8(name));
     }
     rechner_design::NameSpin(spin_nachkomma, QStringLiteral("Nachkommastellen"));
+    Edit1->view()->setAccessibleName(QStringLiteral("Verlauf der Rechnungen"));
 }
 
 void TForm_rechner::showEvent(QShowEvent* event) {

@@ -84,15 +84,13 @@ void TForm_rechner::LoadSettings() {
     // A settings file that cannot be opened counts as a missing one: the window gets the
     // first start's values rather than the half-made state it was created with, which the
     // close would otherwise store for every later start. The file is kept aside then.
-    TStoredSettings stored;
+    const TStoredSettings stored = LoadSettingsFiles(GetStorageFolder(sfSettings));
     std::vector<EStorageError> failures;
-    try {
-        stored = LoadSettingsFiles(GetStorageFolder(sfSettings));
-    } catch (const EStorageError& failure) {
-        failures.push_back(failure);
-    }
-    if (stored.HistoryFailure) {
-        failures.push_back(*stored.HistoryFailure);
+    for (const std::optional<EStorageError>& failure :
+         {stored.SettingsFailure, stored.HistoryFailure}) {
+        if (failure) {
+            failures.push_back(*failure);
+        }
     }
     const TWindowFacts facts{StoredPlaceScreenRight(stored.Settings, width()), minimumWidth(),
                              Edit1->height()};

@@ -324,8 +324,9 @@ TEST_F(MainWindow, TheRateHasNoUpperBound) {
 TEST_F(MainWindow, FixedValuePanelControlsStandInTheirPlaces) {
     EXPECT_EQ(fixedUi->combo_FWReop->geometry(), QRect(55, 6, 50, 20));
     EXPECT_EQ(fixedUi->edit_FesterWert->geometry(), QRect(109, 9, 119, 16));
-    // The white box with its grey border lies around the fixed value.
-    EXPECT_EQ(fixedUi->ZULLines6->geometry(), QRect(107, 6, 123, 20));
+    // The white box with its grey border, 130 x 20, lies around the fixed value.
+    EXPECT_EQ(fixedUi->ZULLines6->geometry(), QRect(107, 6, 130, 20));
+    EXPECT_TRUE(fixedUi->ZULLines6->geometry().contains(fixedUi->edit_FesterWert->geometry()));
 }
 
 TEST_F(MainWindow, TheSelectedOperationRowIsPlainlyFilledWithADottedFocusFrame) {

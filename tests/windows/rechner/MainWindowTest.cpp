@@ -11,12 +11,15 @@
 #include "windows/perslist/Form_PListe.h"
 #include "windows/rechner/StripClient.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
@@ -25,6 +28,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
@@ -147,6 +151,62 @@ TEST_F(MainWindow, EnterShowsTheSelectedResultAndRecordsIt) {
               AnsiString("2+3\xD7"
                          "4 = 14,00000000000000 [Genauigkeit: 14 Stellen]"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("2 + 3×4 = 14,00000000000000"));
+}
+
+TEST_F(MainWindow, APastedCellOrLineGivesItsFirstLineToTheInputLine) {
+    const struct {
+        const char* name;
+        QString before; // typed first
+        QString pasted;
+        QString line;
+        QString result;
+    } cases[] = {
+        {"spreadsheet cell",
+         {},
+         QStringLiteral("1.234,56\r\n"),
+         QStringLiteral("1.234,56"),
+         QStringLiteral("1.234,56000000000000")},
+        {"terminal line after typed text", QStringLiteral("2*"), QStringLiteral("\t3\n"),
+         QStringLiteral("2×3"), QStringLiteral("6,00000000000000")},
+        {"several lines",
+         {},
+         QStringLiteral("1+1\n2+2\n"),
+         QStringLiteral("1+1"),
+         QStringLiteral("2,00000000000000")},
+        {"spaces kept",
+         {},
+         QStringLiteral("1 234,56 + 1"),
+         QStringLiteral("1 234,56 + 1"),
+         QStringLiteral("1.235,56000000000000")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui->Edit1->setEditText({});
+        Type(c.before);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(ui->Edit1->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Text(), c.line);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(), c.result);
+    }
+    // The edit's own menu pastes the same way.
+    ui->Edit1->setEditText({});
+    QGuiApplication::clipboard()->setText(QStringLiteral("7\r\n"));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                ui->Edit1->lineEdit()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(ui->Edit1->lineEdit(), &menuEvent);
+    auto* menu = ui->Edit1->lineEdit()->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    const QString pasteKeys =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QList<QAction*> actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [&](const QAction* action) {
+        return action->text().endsWith(pasteKeys);
+    });
+    ASSERT_NE(paste, actions.end());
+    (*paste)->trigger();
+    menu->close();
+    EXPECT_EQ(Text(), QStringLiteral("7"));
 }
 
 // A key held down as X11 reports it: the press, then release and press pairs flagged as
