@@ -133,9 +133,10 @@ class ActionsAndStates(AccessibleDesktopTest):
         self.assertEqual(spin()["children"], [])
         self.assertIn("focused", spin()["states"])
         self.assertEqual(spin()["text"], "14")
+        heard.wait_for(lambda e: (e["type"], e["detail"], e["role"], e["name"], e["value"]) == (
+            "object:state-changed:focused", 1, "spin button", "Nachkommastellen", 13),
+            what="the focused spin button told")
         events = [(e["type"], e["detail"], e["role"], e["name"], e["value"]) for e in heard()]
-        self.assertIn(("object:state-changed:focused", 1, "spin button", "Nachkommastellen", 13),
-                      events)
         self.assertFalse([e for e in events if e[0] == "object:state-changed:focused"
                           and e[2] == "text" and e[1] == 1])
         changes = [e[4] for e in events
@@ -210,18 +211,15 @@ class Announcements(AccessibleDesktopTest):
         self.desk.type(self.window, "( 3,14 * 3,17 ) / 18,125 + 19,25")
         self.desk.key(self.window, "Return")
         wait_until(lambda: self.input_text() == "19,79917517241380", what="the result")
+        heard.wait_for(lambda e: (e["type"], e["role"], e["name"], e["data"]) == (
+            "object:text-changed:insert", "text", "Eingabe", "19,79917517241380"),
+            what="the result told")
         self.desk.type(self.window, "/0")
         self.desk.key(self.window, "Return")
-        notice = wait_until(
-            lambda: [n for n in accessible_nodes(self.main_window())
-                     if n["role"] == "notification" and showing(n)],
-            what="the error panel")[0]
+        # The panel shows for a second only: a reader hears of it as it appears.
+        notice = heard.wait_for(lambda e: (e["type"], e["detail"], e["role"]) == (
+            "object:state-changed:showing", 1, "notification"), what="the error panel told")
         self.assertTrue(notice["name"])
-        events = heard()
-        self.assertIn(("object:text-changed:insert", "text", "Eingabe", "19,79917517241380"),
-                      [(e["type"], e["role"], e["name"], e["data"]) for e in events])
-        self.assertIn(("object:state-changed:showing", 1, "notification", notice["name"]),
-                      [(e["type"], e["detail"], e["role"], e["name"]) for e in events])
 
 
     def test_the_panels_results_are_read_and_told_as_they_change(self):
@@ -235,9 +233,9 @@ class Announcements(AccessibleDesktopTest):
         gross = "brutto 119,00000000000000"
         wait_until(lambda: find(self.main_window(), "label", gross), what="the gross amount")
         find(self.main_window(), "label", part)
-        names = [(e["type"], e["role"], e["name"]) for e in heard()]
         for name in (part, gross):
-            self.assertIn(("object:property-change:accessible-name", "label", name), names)
+            heard.wait_for(lambda e: (e["type"], e["role"], e["name"]) == (
+                "object:property-change:accessible-name", "label", name), what=f"{name} told")
 
 
 class Keyboard(AccessibleDesktopTest):

@@ -129,14 +129,14 @@ class DataSafety(DesktopTest):
             boxes = wait_until(
                 lambda: not self.calc.running()
                 or [w for w in self.desk.windows(self.calc) if w != self.window],
-                timeout=15, what="the end or a message box")
+                what="the end or a message box")
             if boxes is True:
                 break
             self.assertEqual(self.desk.window_name(boxes[0]), "Taschenrechner by ZUL")
             reports.append(self.box_text(boxes[0]))
             self.desk.key(boxes[0], "Return")
             wait_until(lambda: boxes[0] not in self.desk.windows(self.calc), what="box gone")
-        self.assertEqual(self.calc.wait(timeout=15), 0)
+        self.assertEqual(self.calc.wait(), 0)
         return reports
 
     def box_text(self, box):
@@ -196,7 +196,7 @@ class DataSafety(DesktopTest):
                 self.start()
                 self.calculate_the_day()
                 os.kill(self.calc.pid, sig)
-                self.assertEqual(self.calc.wait(timeout=15), 0)
+                self.assertEqual(self.calc.wait(), 0)
                 self.assert_day_kept(*self.day_files())
                 self.assertEqual(self.journals(), [])
 
@@ -230,7 +230,7 @@ class DataSafety(DesktopTest):
         self.desk.run(["xdotool", "mousemove", str(dx + XSM_SHUTDOWN_BUTTON[0]),
                        str(dy + dh - XSM_SHUTDOWN_BUTTON[1]), "click", "1"])
 
-        wait_until(lambda: not Path(f"/proc/{pid}").exists(), timeout=15, what="the logout")
+        wait_until(lambda: not Path(f"/proc/{pid}").exists(), what="the logout")
         self.assert_day_kept(*self.day_files())
         self.assertEqual(self.journals(), [])
         manager.kill()
@@ -243,7 +243,7 @@ class DataSafety(DesktopTest):
         self.desk.click(self.window, *POWER_BUTTON)
         wait_until(lambda: len(self.desk.windows(self.calc)) > 1, what="the exponent question")
         os.kill(self.calc.pid, signal.SIGTERM)
-        self.assertEqual(self.calc.wait(timeout=15), 0)
+        self.assertEqual(self.calc.wait(), 0)
         self.assert_day_kept(*self.day_files())
 
     def test_a_failed_save_at_a_signal_is_reported_on_standard_error(self):
@@ -258,7 +258,7 @@ class DataSafety(DesktopTest):
         self.window = self.desk.wait_for_window(self.calc, timeout=START_TIMEOUT)
         self.calculate_the_day()
         os.kill(self.calc.pid, signal.SIGTERM)
-        self.assertEqual(self.calc.wait(timeout=15), 0)
+        self.assertEqual(self.calc.wait(), 0)
         error = self.calc.process.stderr.read().decode()
         self.assertIn(f"Die Datei {folder / SETTINGS} konnte nicht gespeichert werden: "
                       "Das Dateisystem ist nur lesbar", error)
@@ -271,7 +271,7 @@ class DataSafety(DesktopTest):
         xvfb = self.desk._servers[0]
         xvfb.kill()
         xvfb.wait(timeout=10)
-        self.assertEqual(self.calc.wait(timeout=15), 1)
+        self.assertEqual(self.calc.wait(), 1)
         self.assert_day_kept(*self.day_files())
         self.assertEqual(self.journals(), [])
 
@@ -335,7 +335,7 @@ class DataSafety(DesktopTest):
         self.window = self.desk.wait_for_window(self.calc, timeout=START_TIMEOUT)
         self.calculate("1+2", "3")
         os.kill(self.calc.pid, signal.SIGTERM)
-        self.assertEqual(self.calc.wait(timeout=15), 0)
+        self.assertEqual(self.calc.wait(), 0)
         with self.calc.process.stderr:
             error = self.calc.process.stderr.read().decode()
         # One line names both.
@@ -398,7 +398,7 @@ class DataSafety(DesktopTest):
         self.start()
         self.assertEqual(sorted(self.session_logs().values()), one_log_per_copy)
         os.kill(self.calc.pid, signal.SIGTERM)
-        self.assertEqual(self.calc.wait(timeout=15), 0)
+        self.assertEqual(self.calc.wait(), 0)
         for log in self.desk.lists_folder.iterdir():
             log.unlink()
 
@@ -407,7 +407,7 @@ class DataSafety(DesktopTest):
         for copy in copies:
             os.kill(copy.pid, signal.SIGTERM)
         for copy in copies:
-            self.assertEqual(copy.wait(timeout=15), 0)
+            self.assertEqual(copy.wait(), 0)
         self.assertEqual(sorted(self.session_logs().values()), one_log_per_copy)
 
     def test_an_unreadable_history_keeps_the_stored_settings(self):
@@ -449,7 +449,7 @@ class DataSafety(DesktopTest):
         self.desk.run(["xdotool", "key", "alt+F4"])
         time.sleep(0.3)
         self.desk.run(["xdotool", "mouseup", "1"])
-        self.assertEqual(self.calc.wait(timeout=15), 0)
+        self.assertEqual(self.calc.wait(), 0)
         # The next start shows its window instead of handing over to an invisible copy.
         self.start()
         self.assertTrue(self.calc.running())
@@ -493,7 +493,7 @@ class DataSafety(DesktopTest):
             stderr=subprocess.DEVNULL)  # the window may be gone by the time the click comes
         if kill_after is None:
             click.wait(timeout=10)
-            self.assertEqual(self.calc.wait(timeout=15), 0)
+            self.assertEqual(self.calc.wait(), 0)
         else:
             time.sleep(kill_after)
             self.calc.kill()
@@ -631,7 +631,8 @@ class DataSafety(DesktopTest):
         return dialog
 
     def assert_log_shows(self, log, title, lines):
-        self.assertEqual(self.desk.window_name(log), title)
+        # The dialog closes before the chosen file is read and named in the title.
+        wait_until(lambda: self.desk.window_name(log) == title, what=f"the title {title!r}")
         self.assertEqual(self.log_lines(log)[:len(lines)], lines)
 
     def log_lines(self, log):

@@ -38,7 +38,7 @@ class MainWindowFiles(DesktopTest):
 
     def close_with_the_button(self):
         self.desk.click(self.window, *CLOSE_BUTTON)
-        self.assertEqual(self.calc.wait(timeout=10), 0)
+        self.assertEqual(self.calc.wait(), 0)
 
     def test_close_writes_log_history_and_settings_and_the_next_start_restores_them(self):
         self.start()

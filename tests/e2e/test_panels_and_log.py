@@ -136,7 +136,7 @@ class Panels(DesktopTest):
                     picked = self.copied(lambda: self.desk.key(self.window, "ctrl+a", "ctrl+c"))
                     self.assertEqual(picked, "42,0000")
                     self.click(CLOSE_BUTTON)
-                    self.assertEqual(self.calc.wait(timeout=10), 0)
+                    self.assertEqual(self.calc.wait(), 0)
                 finally:
                     self.calc.kill()  # a failed check leaves no copy for the next start
 

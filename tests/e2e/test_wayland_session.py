@@ -87,7 +87,7 @@ class XWaylandSession(WestonTest):
 
     def test_goes_through_xwayland_and_maps_the_strip_at_its_first_start_place(self):
         calc = self.start_program({})
-        window = self.desk.wait_for_named_window(calc, TITLE, timeout=15)
+        window = self.desk.wait_for_named_window(calc, TITLE)
         plugins = platform_plugins(calc)
         self.assertIn("xcb", plugins)
         self.assertFalse({p for p in plugins if p.startswith("wayland")})
@@ -100,7 +100,7 @@ class XWaylandSession(WestonTest):
     def test_calculates_through_xwayland(self):
         (self.desk.settings_folder / "prg.def").write_bytes(first_start_settings(copy=False))
         calc = self.start_program({})
-        window = self.desk.wait_for_named_window(calc, TITLE, timeout=15)
+        window = self.desk.wait_for_named_window(calc, TITLE)
         self.desk.run(["xdotool", "type", "--window", str(window), "--delay", "30", "2+3*4"])
         self.desk.run(["xdotool", "key", "--window", str(window), "Return"])
         self.wait_for_the_calculation()
@@ -134,7 +134,7 @@ class WaylandOnlySession(WestonTest):
         calc = self.start_program({"DISPLAY": None})
         # The strip's frame shows in the compositor's output once it is mapped and focused.
         wait_until(lambda: self.desk.screenshot(self.compositor).count(FRAME_COLOUR) > 1000,
-                   timeout=15, what="the strip in weston's output")
+                   what="the strip in weston's output")
         plugins = platform_plugins(calc)
         self.assertIn("wayland-generic", plugins)
         self.assertNotIn("xcb", plugins)

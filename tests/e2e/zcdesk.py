@@ -101,7 +101,7 @@ class Program:
     def kill(self, sig=signal.SIGKILL):
         if self.running():
             os.kill(self.pid, sig)
-            self.process.wait(timeout=10)
+            self.process.wait(timeout=PATIENCE)
 
 
 class Desktop:
@@ -256,7 +256,7 @@ class Desktop:
                 raise RuntimeError("the D-Bus session did not start")
             self._bus_address = line
             self.env["DBUS_SESSION_BUS_ADDRESS"] = line
-            wait_until(lambda: self._atspi("tree", "0").returncode == 0, timeout=15,
+            wait_until(lambda: self._atspi("tree", "0").returncode == 0,
                        what="the accessibility bus")
 
     def _atspi(self, *args):
@@ -281,20 +281,15 @@ class Desktop:
 
     def listen_accessible_events(self, program):
         """Starts listening, as a screen reader does, to what the program tells the reader on
-        its own (see zcatspi.py); the returned function ends the listening and gives the
-        events heard, each a dict with "type", "detail", "data", "role", "name" and "value"."""
+        its own (see zcatspi.py). The returned AccessibleEvents waits for an event and, called,
+        ends the listening and gives every event heard."""
         listener = self._spawn([_atspi_python(), str(ATSPI_READER), "listen", str(program.pid)],
                                stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self._servers.append(listener)
-        ready, _, _ = select.select([listener.stdout], [], [], 10)
-        if not ready or listener.stdout.readline().strip() != b"ready":
+        events = AccessibleEvents(listener)
+        if events.first_line(timeout=PATIENCE) != "ready":
             raise RuntimeError("the accessibility event listener did not start")
-
-        def heard():
-            # The end of its input ends the listener.
-            out, _ = listener.communicate(input=b"", timeout=10)
-            return [json.loads(line) for line in out.decode().splitlines() if line.strip()]
-        return heard
+        return events
 
     @property
     def home(self):
@@ -428,30 +423,74 @@ class Desktop:
 
 
 class Picture:
-    """A window dump in the X window dump format of a 24-bit true-colour display."""
+    """A window dump in the X window dump format of a true-colour window, 24 or 32 bits a
+    pixel (a window being re-created can come in either)."""
 
     def __init__(self, data):
         fields = struct.unpack(">25I", data[:100])
         header_size, width, height = fields[0], fields[4], fields[5]
         self.byte_order, bits_per_pixel, self.bytes_per_line = fields[7], fields[11], fields[12]
         colours = fields[19]
-        if bits_per_pixel != 32:
+        if bits_per_pixel not in (24, 32):
             raise ValueError(f"{bits_per_pixel} bits per pixel are not supported")
+        self._bytes_per_pixel = bits_per_pixel // 8
+        self._shifts = [(mask, (mask & -mask).bit_length() - 1) for mask in fields[14:17]]
         self.width, self.height = width, height
         self._pixels = data[header_size + 12 * colours:]
 
     def pixel(self, x, y):
         """(red, green, blue) at (x, y)."""
-        offset = y * self.bytes_per_line + 4 * x
-        order = "<" if self.byte_order == 0 else ">"
-        value = struct.unpack(order + "I", self._pixels[offset:offset + 4])[0]
-        return (value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF
+        offset = y * self.bytes_per_line + self._bytes_per_pixel * x
+        value = int.from_bytes(self._pixels[offset:offset + self._bytes_per_pixel],
+                               "little" if self.byte_order == 0 else "big")
+        return tuple((value & mask) >> shift for mask, shift in self._shifts)
 
     def count(self, colour, box=None):
         """How many pixels of the colour lie in box (x, y, width, height; all by default)."""
         x0, y0, w, h = box or (0, 0, self.width, self.height)
         return sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w)
                    if self.pixel(x, y) == colour)
+
+
+class AccessibleEvents:
+    """What a screen reader hears of a program while it listens: each event a dict with
+    "type", "detail", "data", "role", "name" and "value". An event reaches the listener some
+    time after the program sent it, so a test waits for the events it expects."""
+
+    def __init__(self, listener):
+        self._listener = listener
+        self._unread = b""
+        self._lines = []
+
+    def _read(self, timeout):
+        ready, _, _ = select.select([self._listener.stdout], [], [], timeout)
+        chunk = os.read(self._listener.stdout.fileno(), 65536) if ready else b""
+        lines = (self._unread + chunk).split(b"\n")
+        self._unread = lines.pop()
+        self._lines += [line.decode() for line in lines if line.strip()]
+
+    def first_line(self, timeout):
+        deadline = time.monotonic() + timeout
+        while not self._lines and time.monotonic() < deadline:
+            self._read(max(0.0, deadline - time.monotonic()))
+        return self._lines.pop(0) if self._lines else None
+
+    def _events(self):
+        return [json.loads(line) for line in self._lines]
+
+    def wait_for(self, matches, what):
+        """The first event heard, now or later, for which matches(event) holds."""
+        def heard():
+            self._read(0.1)
+            return next((event for event in self._events() if matches(event)), None)
+        return wait_until(heard, what=what)
+
+    def __call__(self):
+        """Ends the listening (the end of its input ends the listener); every event heard."""
+        rest, _ = self._listener.communicate(input=b"", timeout=PATIENCE)
+        lines, self._unread = (self._unread + rest).split(b"\n"), b""
+        self._lines += [line.decode() for line in lines if line.strip()]
+        return self._events()
 
 
 def _atspi_python():
