@@ -1,6 +1,6 @@
-# What `cmake --install` and the package put in place: the program, its icon at every size of
-# the icon theme and as a drawing, its menu entry, its software-centre entry, and the
-# copyright and changelog a Debian package carries.
+# What `cmake --install` and the Debian package put in place: the program and its print module,
+# its manual page, its icon at every size of the icon theme and as a drawing, its menu entry
+# and its software-centre entry.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -11,6 +11,9 @@ if(TARGET zephcalc)
     install(TARGETS zephcalc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(TARGETS zephcalc-print LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/zephcalc)
 endif()
+# The program speaks German only, and so does its manual page, in the place every language
+# looks.
+install(FILES ${PROJECT_SOURCE_DIR}/doc/zephcalc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(zc_icons ${PROJECT_SOURCE_DIR}/resources/windows/icons)
 foreach(size 16 22 24 32 48 64 128 256)
@@ -37,13 +40,3 @@ configure_file(${zc_packaging}/${zc_app_id}.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/packaging/${zc_app_id}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${zc_app_id}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-
-# Compressed without name and time stamp, as Debian's tools check.
-configure_file(${zc_packaging}/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
-add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz
-                   COMMAND gzip -9nf -k changelog
-                   DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog
-                   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
-add_custom_target(zc_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
-install(FILES ${zc_packaging}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zephcalc)
