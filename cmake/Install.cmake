@@ -4,7 +4,7 @@
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-set(zc_app_id example.zephcalc.ZephCalc)
+set(zc_app_id ${ZC_APP_ID})
 set(zc_packaging ${PROJECT_SOURCE_DIR}/resources/packaging)
 
 if(TARGET zephcalc)
@@ -29,7 +29,8 @@ install(FILES ${zc_icons}/zephcalc.svg
 install(CODE "set(zc_entry_template [[${zc_packaging}/${zc_app_id}.desktop.in]])
               set(zc_entry [[${PROJECT_BINARY_DIR}/packaging/${zc_app_id}.desktop]])
               set(zc_bindir [[${CMAKE_INSTALL_BINDIR}]])
-              set(zc_datadir [[${CMAKE_INSTALL_DATADIR}]])")
+              set(zc_datadir [[${CMAKE_INSTALL_DATADIR}]])
+              set(ZC_APP_ID [[${ZC_APP_ID}]])")
 install(CODE [[
     set(ZC_PROGRAM "${CMAKE_INSTALL_PREFIX}/${zc_bindir}/zephcalc")
     configure_file("${zc_entry_template}" "${zc_entry}" @ONLY)
