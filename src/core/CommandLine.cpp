@@ -47,14 +47,15 @@ std::string UsageText() {
            "gehen an Qt weiter.\n"
            "\n"
            "Daten: $XDG_DATA_HOME/ZephCalc, sonst ~/.local/share/ZephCalc\n"
-           "  Einstellungen/    Einstellungen (prg.def), letzte Rechnungen (letzte Werte.txt)\n"
-           "                    und der Schalter f\xC3\xBCr nur ein laufendes Programm "
-           "(start.ini)\n"
+           "  Einstellungen/    die Einstellungen (prg.def), die letzten Rechnungen\n"
+           "                    (letzte Werte.txt) und der Schalter f\xC3\xBCr nur ein\n"
+           "                    laufendes Programm (start.ini)\n"
            "  Letzte Listen/    die Liste aller Rechnungen jedes Laufs\n"
            "  tmp/              das Journal des laufenden Laufs\n"
            "\n"
-           "Umgebung: XDG_DATA_HOME, XDG_RUNTIME_DIR, DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM\n"
-           "Mehr in der Handbuchseite: man zephcalc\n";
+           "Umgebung: XDG_DATA_HOME, XDG_RUNTIME_DIR, DISPLAY, WAYLAND_DISPLAY,\n"
+           "          QT_QPA_PLATFORM\n"
+           "Mehr auf der Handbuchseite: man zephcalc\n";
 }
 
 TCommandLineAnswer AnswerCommandLine(const std::vector<std::string_view>& arguments) {
