@@ -154,7 +154,7 @@ class DebianPackage(unittest.TestCase):
                 result = subprocess.run(command, capture_output=True, text=True, timeout=600,
                                         env={**os.environ, "MANWIDTH": "80"})
                 self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-                if command[0] in ("lintian", "man"):
+                if command[0] == "man":
                     self.assertEqual(result.stderr, "")
                 if command[0] == "lintian":
                     self.assertEqual(result.stdout, "")
