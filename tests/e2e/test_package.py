@@ -7,15 +7,14 @@ import re
 import shutil
 import signal
 import subprocess
+import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 from positions import INFO_BUTTON, PRINT_BUTTON
-from zcdesk import BINARY, INFO_TITLE, REPO, Desktop, wait_until
+from zcdesk import INFO_TITLE, REPO, Desktop, wait_until
 
-# A fixed place, so that the compiler cache knows the clone's files from the last run.
-SCRATCH = BINARY.parents[1] / "package"
 APP_ID = "example.zephcalc.ZephCalc"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 FILES = {
@@ -38,36 +37,17 @@ def png_size(path):
     return int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")
 
 
-def compiler_cache_environment():
-    """The user's compiler cache for the package build, whose HOME debhelper replaces."""
-    if shutil.which("ccache") is None:
-        return {}
-    def setting(key):
-        return subprocess.run(["ccache", "-k", key], capture_output=True, text=True,
-                              check=True).stdout.strip()
-    environment = {"CCACHE_DIR": setting("cache_dir")}
-    if setting("base_dir"):
-        environment["CCACHE_BASEDIR"] = setting("base_dir")
-    if setting("hash_dir") == "false":
-        environment["CCACHE_NOHASHDIR"] = "1"
-    return environment
-
-
 def build_package(scratch):
-    """Clones the repository into `scratch` and builds the package there, as the README says;
-    returns the build log."""
-    shutil.rmtree(scratch, ignore_errors=True)
-    scratch.mkdir(parents=True)
+    """Clones the repository into `scratch` and builds the package there, as the README says.
+    The build uses both cores (the README's command alone builds on one)."""
     subprocess.run(["git", "clone", "--quiet", str(REPO), str(scratch / "zephcalc")], check=True,
                    timeout=300)
-    environment = {**os.environ, **compiler_cache_environment(),
-                   "DEB_BUILD_OPTIONS": f"parallel={os.cpu_count()}"}
+    environment = {**os.environ, "DEB_BUILD_OPTIONS": f"parallel={os.cpu_count()}"}
     result = subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=scratch / "zephcalc",
                             env=environment, capture_output=True, text=True, timeout=3600)
     if result.returncode != 0:
         raise AssertionError("dpkg-buildpackage failed:\n" + result.stdout[-5000:]
                              + result.stderr[-5000:])
-    return result.stdout
 
 
 def project_version(source):
@@ -78,19 +58,28 @@ def project_version(source):
 class DebianPackage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        build_package(SCRATCH)
-        cls.version = project_version(SCRATCH / "zephcalc")
-        cls.package = SCRATCH / f"zephcalc_{cls.version}_amd64.deb"
-        cls.changes = SCRATCH / f"zephcalc_{cls.version}_amd64.changes"
-        cls.root = SCRATCH / "root"
+        cls.scratch = Path(tempfile.mkdtemp(prefix="zc-package-"))
+        try:
+            build_package(cls.scratch)
+        except BaseException:
+            shutil.rmtree(cls.scratch, ignore_errors=True)
+            raise
+        cls.version = project_version(cls.scratch / "zephcalc")
+        cls.package = cls.scratch / f"zephcalc_{cls.version}_amd64.deb"
+        cls.changes = cls.scratch / f"zephcalc_{cls.version}_amd64.changes"
+        cls.root = cls.scratch / "root"
         subprocess.run(["dpkg", "-x", str(cls.package), str(cls.root)], check=True, timeout=60)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.scratch, ignore_errors=True)
 
     def field(self, name):
         return subprocess.run(["dpkg-deb", "-f", str(self.package), name], check=True,
                               capture_output=True, text=True).stdout.strip()
 
     def test_package_and_debug_symbols_named_by_the_project_version(self):
-        self.assertEqual(sorted(p.name for p in SCRATCH.glob("*.deb")),
+        self.assertEqual(sorted(p.name for p in self.scratch.glob("*.deb")),
                          [f"zephcalc-dbgsym_{self.version}_amd64.deb",
                           f"zephcalc_{self.version}_amd64.deb"])
         self.assertEqual(self.field("Version"), self.version)
