@@ -7,8 +7,9 @@ packages=(
   # build
   cmake ninja-build ccache g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev libgl-dev libxcb1-dev libxcb-xkb-dev
-  # the Debian package (cpack -G DEB) and the checks it passes
-  dpkg-dev fakeroot file desktop-file-utils appstream lintian
+  # the Debian package (dpkg-buildpackage with debhelper), the checks it passes, and the
+  # comparison of two builds
+  dpkg-dev debhelper fakeroot file desktop-file-utils appstream lintian man-db diffoscope-minimal
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # the stress run of the tests (scripts/stress-tests.sh) keeps every core busy with it

@@ -25,6 +25,11 @@ void TZephCalcApplication::LoadFonts() {
 
 TZephCalcApplication::TZephCalcApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QString::fromLatin1(kProgramVersion));
+    // The desktop finds the menu entry of a window by its X11 class (Qt's application name)
+    // or, under Wayland, by its app id; both name the entry, whatever the program file is
+    // called.
+    setApplicationName(QString::fromLatin1(kDesktopId));
+    setDesktopFileName(QString::fromLatin1(kDesktopId));
     LoadFonts();
     // The whole interface speaks German, whatever the system's language: so do Qt's own
     // dialogs and context menus, once they are needed.

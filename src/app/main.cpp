@@ -2,6 +2,7 @@
 // the main window and the hidden calculation log window. However the run ends (the close button, a
 // signal, the end of the session or of the display, a crash), the day's calculations are
 // kept.
+#include "CommandLineAnswer.h"
 #include "FrontWindows.h"
 #include "SessionGuard.h"
 #include "SingleInstance.h"
@@ -16,6 +17,9 @@
 #include <QSessionManager>
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> exitCode = AnswerOnTerminal(argc, argv)) {
+        return *exitCode;
+    }
     // A second start hands over before anything else is loaded: it never opens the display.
     TSingleInstance singleInstance;
     if (singleInstance.Start(argc, argv) == TSingleInstance::TStart::HandedOver) {

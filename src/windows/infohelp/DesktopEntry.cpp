@@ -55,5 +55,6 @@ std::string DesktopEntryText(const TDesktopEntry& entry) {
            "Name=" +
            DesktopEntryString(entry.Name) + "\nComment=" + DesktopEntryString(entry.Comment) +
            "\nExec=" + DesktopExecArgument(entry.Program) +
-           "\nIcon=" + DesktopEntryString(entry.Icon) + "\nTerminal=false\n";
+           "\nIcon=" + DesktopEntryString(entry.Icon) +
+           "\nTerminal=false\nStartupWMClass=" + DesktopEntryString(entry.WindowClass) + "\n";
 }

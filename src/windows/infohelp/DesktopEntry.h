@@ -7,7 +7,9 @@ struct TDesktopEntry {
     std::string Name;
     std::string Program; // full path of the executable, unquoted
     std::string Comment;
-    std::string Icon; // full path of the icon file
+    std::string Icon;        // full path of the icon file
+    std::string WindowClass; // the X11 class of the program's windows, by which the desktop
+                             // knows them as the launcher's
 };
 
 // A string value as a desktop entry stores it: backslash, line feed, carriage return and

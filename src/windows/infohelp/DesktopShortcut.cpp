@@ -2,6 +2,7 @@
 
 #include "DesktopEntry.h"
 #include "ProgramIcon.h"
+#include "base/ProgramVersion.h"
 #include "storage/StorageFiles.h"
 #include "storage/StorageFolders.h"
 
@@ -61,7 +62,7 @@ void WriteDesktopLauncher(const std::string& desktopFolder, const QString& progr
                           const QString& icon) {
     const std::string path = desktopFolder + kLauncherFileName;
     const TDesktopEntry entry{"ZephCalc", program.toStdString(),
-                              LauncherDescription().toStdString(), icon.toStdString()};
+                              LauncherDescription().toStdString(), icon.toStdString(), kDesktopId};
     SaveFileAtomically(path, DesktopEntryText(entry));
     namespace fs = std::filesystem;
     std::error_code error;

@@ -28,8 +28,9 @@ TEST(DesktopExecArgument, QuotesEscapesAndDoublesAsTheLauncherRulesAsk) {
 }
 
 TEST(DesktopEntryText, IsAnApplicationEntryWithOneLinePerKey) {
-    const std::string text = DesktopEntryText(
-        {"ZephCalc", "/opt/Zeph Calc/zephcalc", "Zephyrzahlwerk\nhttps://x.example", "/i/z.png"});
+    const std::string text = DesktopEntryText({"ZephCalc", "/opt/Zeph Calc/zephcalc",
+                                               "Zephyrzahlwerk\nhttps://x.example", "/i/z.png",
+                                               "example.zephcalc.ZephCalc"});
     EXPECT_EQ(text, "[Desktop Entry]\n"
                     "Type=Application\n"
                     "Version=1.0\n"
@@ -37,5 +38,6 @@ TEST(DesktopEntryText, IsAnApplicationEntryWithOneLinePerKey) {
                     "Comment=Zephyrzahlwerk\\nhttps://x.example\n"
                     "Exec=\"/opt/Zeph Calc/zephcalc\"\n"
                     "Icon=/i/z.png\n"
-                    "Terminal=false\n");
+                    "Terminal=false\n"
+                    "StartupWMClass=example.zephcalc.ZephCalc\n");
 }

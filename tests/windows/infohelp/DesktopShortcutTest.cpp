@@ -41,7 +41,8 @@ TEST(DesktopLauncher, ReplacesTheOldFileWithAStartableEntry) {
     EXPECT_EQ(lines.front(), "[Desktop Entry]");
     for (const char* line :
          {"Type=Application", "Name=ZephCalc", "Exec=\"/opt/Zeph Calc/zephcalc\"",
-          "Comment=Zephyrzahlwerk https://zephcalc.example", "Icon=/opt/Zeph Calc/zephcalc.png"}) {
+          "Comment=Zephyrzahlwerk https://zephcalc.example", "Icon=/opt/Zeph Calc/zephcalc.png",
+          "StartupWMClass=example.zephcalc.ZephCalc"}) {
         EXPECT_TRUE(lines.contains(line)) << line;
     }
     EXPECT_FALSE(lines.contains("Exec=/old/program"));
