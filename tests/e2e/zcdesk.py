@@ -348,7 +348,23 @@ class Desktop:
             if not program.running():
                 raise RuntimeError(f"program ended with {program.process.returncode}")
             return self.windows(program)
-        return wait_until(found, timeout, what=f"a window of pid {program.pid}")[0]
+        try:
+            return wait_until(found, timeout, what=f"a window of pid {program.pid}")[0]
+        except TimeoutError as error:
+            raise TimeoutError(f"{error}; {self._whereabouts(program)}") from None
+
+    def _whereabouts(self, program):
+        """What a program that shows no window is doing: where it waits in the kernel, its
+        threads' states and the windows it has unmapped."""
+        proc = Path(f"/proc/{program.pid}")
+        try:
+            waits = {task.name: (task / "wchan").read_text() + " " +
+                     (task / "stat").read_text().split(") ", 1)[1][:1]
+                     for task in (proc / "task").iterdir()}
+        except OSError:
+            waits = "gone"
+        hidden = self.windows(program, visible=False)
+        return f"kernel waits by thread: {waits}; its windows, mapped or not: {hidden}"
 
     def window_name(self, window):
         return self.read_window(["xdotool", "getwindowname", str(window)]).rstrip("\n")
