@@ -28,10 +28,12 @@ class InfoWindow(DesktopTest):
     def frame_top_left(self, window):
         """The screen position of the window manager's frame around the window. xwininfo
         gives the client's true place; xdotool counts the offset inside the frame twice."""
-        info = self.desk.run(["xwininfo", "-id", str(window)]).stdout
+        info = self.desk.read_window(["xwininfo", "-id", str(window)])
         values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
         x, y = (int(values[f"Absolute upper-left {axis}"]) for axis in "XY")
-        output = self.desk.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"]).stdout
+        output = self.desk.read_window(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"])
+        if "=" not in output:
+            return None  # not framed yet
         left, _, top, _ = (int(value) for value in output.split("=", 1)[1].split(","))
         return x - left, y - top
 

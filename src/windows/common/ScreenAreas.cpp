@@ -11,6 +11,8 @@
 
 namespace {
 
+const char* const kPlacesItself = "zcPlacesItselfOnScreen";
+
 // How long a dialog's place must stay unchanged before it is looked at; far below what the
 // eye notices.
 constexpr int kSettleMs = 150;
@@ -46,6 +48,10 @@ TScreenRect HoldingScreenArea(const QRect& window) {
     return screen != nullptr ? ToScreenRect(screen->availableGeometry()) : ToScreenRect(window);
 }
 
+void PlacesItselfOnScreen(QWidget& dialog) {
+    dialog.setProperty(kPlacesItself, true);
+}
+
 TDialogsOnScreen::TDialogsOnScreen(std::function<QRect()> anchor, QObject* parent)
     : QObject(parent), anchor_(std::move(anchor)), settle_(new QTimer(this)) {
     settle_->setSingleShot(true);
@@ -65,7 +71,7 @@ bool TDialogsOnScreen::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* dialog = qobject_cast<QDialog*>(watched);
-    if (dialog == nullptr || !dialog->isWindow()) {
+    if (dialog == nullptr || !dialog->isWindow() || dialog->property(kPlacesItself).toBool()) {
         return false;
     }
     const bool unframed = std::find(unframed_.begin(), unframed_.end(), dialog) != unframed_.end();

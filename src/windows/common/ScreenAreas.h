@@ -26,6 +26,11 @@ QScreen* HoldingScreenOf(const TScreenRect& window);
 // The usable area of that screen; the window's own rectangle while Qt knows no screen.
 TScreenRect HoldingScreenArea(const QRect& window);
 
+// Marks a dialog that keeps itself on the strip's screen by a rule of its own, so that the
+// guard below leaves it alone: two movers reacting to the same window manager's framing
+// could each undo the other's place.
+void PlacesItselfOnScreen(QWidget& dialog);
+
 // Puts every dialog of the program, frame and title bar included, wholly on the screen that
 // holds `anchor()` (the strip) when it opens: a message box, a question or a file dialog that
 // would lie partly off that screen, or on another one, is moved there by the smallest move.

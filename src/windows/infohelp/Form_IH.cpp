@@ -59,6 +59,7 @@ void AskForTitleBarWithoutButtons(QWidget& window) {
 TForm_IH::TForm_IH(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setFixedSize(kClientWidth, kClientHeight);
+    PlacesItselfOnScreen(*this);
     CreateControls();
     setWindowIcon(ProgramIcon());
     icon_ = ProgramIconPicture(32);
