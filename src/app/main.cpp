@@ -4,6 +4,7 @@
 // kept.
 #include "CommandLineAnswer.h"
 #include "FrontWindows.h"
+#include "LateReaders.h"
 #include "SessionGuard.h"
 #include "SingleInstance.h"
 #include "WindowSystem.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
     // A session manager may end the program by quitting its event loop, without a close.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &Form_rechner,
                      [&Form_rechner] { Form_rechner.SaveUnattended(); });
+    WatchForLateReaders(Form_rechner);
     Form_rechner.show();
     // The user types at once after starting. Some window managers give a window without a
     // taskbar entry the focus only when it asks for it.
