@@ -34,17 +34,6 @@ class SingleInstance(DesktopTest):
         wait_until(lambda: self.desk.client_windows() == [window], what="the first window managed")
         return first, window
 
-    def is_message_box(self, window):
-        result = self.desk.run(["xprop", "-id", str(window), "_NET_WM_WINDOW_TYPE"], check=False)
-        return "_NET_WM_WINDOW_TYPE_DIALOG" in result.stdout
-
-    def box_text(self, box):
-        """The text of a message box whose text can be selected, as the user copies it."""
-        self.desk.set_clipboard("")
-        self.desk.click(box, self.desk.geometry(box)[2] // 2, MESSAGE_TEXT_Y)
-        self.desk.key(box, "ctrl+a", "ctrl+c")
-        return wait_until(self.desk.clipboard, what="the text of the message box")
-
     def assert_handed_over(self, second, first_window):
         self.assertEqual(second.wait(), 0)
         # The copy that ended never showed a window: the first one is still the only one.
@@ -116,13 +105,15 @@ class SingleInstance(DesktopTest):
         # Then a window of its own, and a box that says why.
         def box_and_strip():
             windows = self.desk.windows(second)
-            boxes = [w for w in windows if self.is_message_box(w)]
+            boxes = [w for w in windows if self.desk.is_dialog(w)]
             strips = [w for w in windows if w not in boxes]
             return (boxes[0], strips[0]) if len(boxes) == 1 and len(strips) == 1 else None
         box, strip = wait_until(box_and_strip, what="the message box beside the new window")
         self.assertNotEqual(strip, window)
         self.assertEqual(self.desk.window_name(box), "Taschenrechner by ZUL")
-        self.assertIn("Ein bereits laufender Rechner antwortet nicht.", self.box_text(box))
+        # The box's text can be selected and copied, as the close's reports can.
+        self.assertIn("Ein bereits laufender Rechner antwortet nicht.",
+                      self.desk.selectable_text(box, MESSAGE_TEXT_Y))
         self.desk.key(box, "Return")
         wait_until(lambda: self.desk.windows(second) == [strip], what="the box gone")
 

@@ -426,6 +426,20 @@ class Desktop:
         """The window's pixels as they are on the screen."""
         return Picture(self.read_window(["xwd", "-silent", "-id", str(window)], text=False))
 
+    def is_dialog(self, window):
+        """Whether the window is a dialog, as a message box is, by its window type."""
+        result = self.run(["xprop", "-id", str(window), "_NET_WM_WINDOW_TYPE"], check=False)
+        return "_NET_WM_WINDOW_TYPE_DIALOG" in result.stdout
+
+    def selectable_text(self, window, y):
+        """The text of a window whose text can be selected, as the user copies it: a click
+        into the text at height y (in the middle of the window's width), then the keyboard
+        selects and copies it all."""
+        self.set_clipboard("")
+        self.click(window, self.geometry(window)[2] // 2, y)
+        self.key(window, "ctrl+a", "ctrl+c")
+        return wait_until(self.clipboard, what="the selectable text of a window")
+
     def wait_for_named_window(self, program, title, timeout=PATIENCE):
         """A visible window of the program with exactly that title."""
         def found():
