@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtGui/private/dbusconnection_p.h>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qspiaccessiblebridge_p.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -36,7 +38,11 @@ void LetTheBridgeIn() {
     if (QAccessible::isActive()) {
         return;
     }
-    QSpiAccessibleBridge* bridge = QSpiAccessibleBridge::instance();
+    // Other platforms (offscreen, say) have an accessibility object that is no such bridge.
+    const QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
+    auto* bridge = platform != nullptr
+                       ? dynamic_cast<QSpiAccessibleBridge*>(platform->accessibility())
+                       : nullptr;
     DBusConnection* link = bridge != nullptr ? bridge->*MemberOf(TBridgeLink{}) : nullptr;
     if (link == nullptr) {
         return;
