@@ -7,6 +7,9 @@ packages=(
   # build
   cmake ninja-build ccache g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev libgl-dev libxcb1-dev libxcb-xkb-dev
+  # Qt's private headers: with Qt before 6.5, a screen reader started after the program is
+  # let in through the private parts of Qt's accessibility bridge
+  qt6-base-private-dev
   # the Debian package (dpkg-buildpackage with debhelper), the checks it passes, and the
   # comparison of two builds
   dpkg-dev debhelper fakeroot file desktop-file-utils appstream lintian man-db diffoscope-minimal

@@ -8,6 +8,7 @@
 
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -26,7 +28,6 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds kConnectTimeout{1000};
 constexpr std::chrono::milliseconds kLockWait{100};
 constexpr std::chrono::milliseconds kLockRetry{5};
 constexpr int kPeerTimeoutMs = 2000;
@@ -163,13 +164,16 @@ private:
             case THandOverParse::Invalid:
                 HangUp();
                 return;
-            case THandOverParse::Valid:
-                SendAll(socket_.Get(), EncodeHandOverReply());
+            case THandOverParse::Valid: {
+                // A start that gave up waiting has hung up and opened its own window; this
+                // copy, back from a stop, must not jump in front of it.
+                const bool heard = SendAll(socket_.Get(), EncodeHandOverReply());
                 HangUp();
-                if (onHandOver_) {
+                if (heard && onHandOver_) {
                     onHandOver_();
                 }
                 return;
+            }
             }
         }
     }
@@ -187,7 +191,8 @@ private:
 
 } // namespace
 
-TSingleInstance::TSingleInstance() = default;
+TSingleInstance::TSingleInstance(std::chrono::milliseconds handOverWait)
+    : handOverWait_(handOverWait) {}
 
 TSingleInstance::~TSingleInstance() {
     Release();
@@ -231,16 +236,21 @@ TSingleInstance::TStart TSingleInstance::StartAs(const std::string& serverName,
         return TStart::Unguarded;
     }
     // The first copy holds the lock for its whole run; the system releases it when the copy
-    // dies. A copy that is alive but busy (or stopped) is waited for: a second window beside
-    // it would overwrite its history at the close.
+    // dies. A copy that is alive but busy is waited for: a second window beside it would
+    // overwrite its history at the close. One that stays silent (stopped, hanging) must not
+    // keep the user from calculating, though.
+    const auto deadline = std::chrono::steady_clock::now() + handOverWait_;
     for (;;) {
-        switch (SendHandOver(serverName, commandLine)) {
+        switch (SendHandOver(serverName, commandLine, deadline)) {
         case THandOverResult::Confirmed:
             Release();
             return TStart::HandedOver;
         case THandOverResult::Declined:
             Release();
             return TStart::Unguarded;
+        case THandOverResult::TooLate:
+            Release();
+            return TStart::Unanswered;
         case THandOverResult::NoAnswer:
             break;
         }
@@ -326,8 +336,16 @@ void TSingleInstance::Release() {
     }
 }
 
-TSingleInstance::THandOverResult TSingleInstance::SendHandOver(const std::string& serverName,
-                                                               std::string_view commandLine) {
+TSingleInstance::THandOverResult
+TSingleInstance::SendHandOver(const std::string& serverName, std::string_view commandLine,
+                              std::chrono::steady_clock::time_point deadline) {
+    const auto left = [deadline] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+            deadline - std::chrono::steady_clock::now());
+    };
+    if (left().count() <= 0) {
+        return THandOverResult::TooLate;
+    }
     sockaddr_un address{};
     if (!SocketAddress(serverName, address)) {
         return THandOverResult::Declined;
@@ -336,11 +354,11 @@ TSingleInstance::THandOverResult TSingleInstance::SendHandOver(const std::string
     if (socket.Get() < 0) {
         return THandOverResult::Declined;
     }
-    // A connection waits while the copy's queue of new connections is full, but not for ever.
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(kConnectTimeout);
-    const timeval connectTimeout{
-        seconds.count(),
-        static_cast<suseconds_t>(std::chrono::microseconds(kConnectTimeout - seconds).count())};
+    // A connection waits while the copy's queue of new connections is full, but only until
+    // the deadline (a time of 0 would mean no limit).
+    const std::chrono::microseconds connectWait = std::max(left(), std::chrono::microseconds(1));
+    const timeval connectTimeout{static_cast<time_t>(connectWait.count() / 1000000),
+                                 static_cast<suseconds_t>(connectWait.count() % 1000000)};
     setsockopt(socket.Get(), SOL_SOCKET, SO_SNDTIMEO, &connectTimeout, sizeof connectTimeout);
     int connected;
     do {
@@ -348,8 +366,10 @@ TSingleInstance::THandOverResult TSingleInstance::SendHandOver(const std::string
             ::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
     } while (connected != 0 && errno == EINTR);
     if (connected != 0) {
-        return errno == ENOENT || errno == ECONNREFUSED ? THandOverResult::NoAnswer
-                                                        : THandOverResult::Declined;
+        if (errno == ENOENT || errno == ECONNREFUSED) {
+            return THandOverResult::NoAnswer;
+        }
+        return errno == EAGAIN ? THandOverResult::TooLate : THandOverResult::Declined;
     }
     if (!PeerIsThisUser(socket.Get())) {
         return THandOverResult::Declined;
@@ -359,11 +379,19 @@ TSingleInstance::THandOverResult TSingleInstance::SendHandOver(const std::string
     // taking that for silence would take its name away from it.
     SendAll(socket.Get(), EncodeHandOver(commandLine));
     // The copy answers once its event loop runs again; it may be busy for a while. The wait
-    // ends with the answer, or when the copy goes away and closes the connection.
+    // ends with the answer, when the copy goes away and closes the connection, or at the
+    // deadline.
     std::string reply;
     char chunk[4];
     while (reply.size() < sizeof chunk) {
-        const ssize_t count = recv(socket.Get(), chunk, sizeof chunk - reply.size(), 0);
+        pollfd readable{socket.Get(), POLLIN, 0};
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(left());
+        const int ready = wait.count() > 0 ? poll(&readable, 1, static_cast<int>(wait.count())) : 0;
+        if (ready == 0) {
+            return THandOverResult::TooLate;
+        }
+        const ssize_t count =
+            ready < 0 ? -1 : recv(socket.Get(), chunk, sizeof chunk - reply.size(), 0);
         if (count < 0 && errno == EINTR) {
             continue;
         }

@@ -6,6 +6,7 @@
 // running copy comes to the front.
 
 #include <QObject>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,15 +22,21 @@ public:
         FirstCopy,  // this copy listens; later starts hand over to it
         HandedOver, // a running copy confirmed the hand-over: end now with exit code 0
         Unguarded,  // the rule is off or cannot be kept: run without listening
+        Unanswered, // a running copy gave no answer in time: run without listening and say so
     };
 
     enum class THandOverResult {
         Confirmed, // the running copy answered with the reply value
         NoAnswer,  // nobody listens under the name
         Declined,  // someone listens but did not confirm (another program, another user)
+        TooLate,   // the deadline passed before an answer came (a stopped or hanging copy)
     };
 
-    TSingleInstance();
+    // How long a start waits for the running copy in all. A copy that is only busy (saving a
+    // long history) answers well within it.
+    static constexpr std::chrono::milliseconds kHandOverWait{10000};
+
+    explicit TSingleInstance(std::chrono::milliseconds handOverWait = kHandOverWait);
     ~TSingleInstance() override;
 
     // Reads the switch from the settings folder and, when it is on, starts as StartAs does
@@ -38,7 +45,9 @@ public:
 
     // Hands over to the copy listening under `serverName`, or becomes that copy. A name left
     // behind by a copy that was killed is taken over; simultaneous starts are settled by a
-    // lock on a file beside the socket, which the listening copy holds for its whole run.
+    // lock on a file beside the socket, which the listening copy holds for its whole run. The
+    // whole hand-over ends after the wait given at construction: a copy that does not answer
+    // by then keeps its name, and this one runs beside it.
     TStart StartAs(const std::string& serverName, std::string_view commandLine);
 
     // Once the application object exists: answers the hand-overs from its event loop and
@@ -51,15 +60,16 @@ public:
     // folder.
     static std::string ServerName(std::string_view programPath, std::string_view display);
 
-    // One hand-over attempt with this command line.
-    static THandOverResult SendHandOver(const std::string& serverName,
-                                        std::string_view commandLine);
+    // One hand-over attempt with this command line, given up at `deadline`.
+    static THandOverResult SendHandOver(const std::string& serverName, std::string_view commandLine,
+                                        std::chrono::steady_clock::time_point deadline);
 
 private:
     bool Listen(const std::string& serverName);
     void AcceptConnections();
     void Release();
 
+    std::chrono::milliseconds handOverWait_;
     int lock_ = -1;   // the lock file, locked while this copy owns the name
     int server_ = -1; // the listening socket of the first copy
     std::string socketPath_;

@@ -4,6 +4,7 @@
 // kept.
 #include "CommandLineAnswer.h"
 #include "FrontWindows.h"
+#include "LateReaders.h"
 #include "SessionGuard.h"
 #include "SingleInstance.h"
 #include "WindowSystem.h"
@@ -15,6 +16,7 @@
 #include "windows/rechner/Form_rechner.h"
 
 #include <QSessionManager>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> exitCode = AnswerOnTerminal(argc, argv)) {
@@ -22,7 +24,8 @@ int main(int argc, char* argv[]) {
     }
     // A second start hands over before anything else is loaded: it never opens the display.
     TSingleInstance singleInstance;
-    if (singleInstance.Start(argc, argv) == TSingleInstance::TStart::HandedOver) {
+    const TSingleInstance::TStart start = singleInstance.Start(argc, argv);
+    if (start == TSingleInstance::TStart::HandedOver) {
         return 0;
     }
     const bool platformRequested = RequestX11Platform();
@@ -49,9 +52,14 @@ int main(int argc, char* argv[]) {
     // A session manager may end the program by quitting its event loop, without a close.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &Form_rechner,
                      [&Form_rechner] { Form_rechner.SaveUnattended(); });
+    WatchForLateReaders(Form_rechner);
     Form_rechner.show();
     // The user types at once after starting. Some window managers give a window without a
     // taskbar entry the focus only when it asks for it.
     Form_rechner.activateWindow();
+    if (start == TSingleInstance::TStart::Unanswered) {
+        // Once the window is up, so that the user sees what the message is about.
+        QTimer::singleShot(0, &Form_rechner, &TForm_rechner::ReportUnansweredCopy);
+    }
     return app.exec();
 }

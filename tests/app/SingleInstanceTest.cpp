@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -109,6 +111,46 @@ TEST_F(SingleInstance, ASecondStartHandsOverToTheFirstEvenWhenItIsBusy) {
     }
 }
 
+TEST_F(SingleInstance, AFirstCopyThatNeverAnswersIsLeftAloneAfterTheWait) {
+    // A first copy whose event loop does not run (stopped, hanging) holds the name and lets
+    // the connection in, but never answers.
+    const std::string name = Name("calc");
+    TSingleInstance first;
+    ASSERT_EQ(first.StartAs(name, "zephcalc"), TStart::FirstCopy);
+    const struct {
+        const char* name;
+        std::function<THandOverResult()> attempt;
+        THandOverResult result;
+    } silentCopyCases[] = {
+        {"one attempt, its deadline already past",
+         [&] { return TSingleInstance::SendHandOver(name, "x", std::chrono::steady_clock::now()); },
+         THandOverResult::TooLate},
+        {"one attempt with time to wait",
+         [&] {
+             return TSingleInstance::SendHandOver(
+                 name, "x", std::chrono::steady_clock::now() + std::chrono::milliseconds(200));
+         },
+         THandOverResult::TooLate},
+    };
+    for (const auto& c : silentCopyCases) {
+        EXPECT_EQ(c.attempt(), c.result) << c.name;
+    }
+    TSingleInstance late(std::chrono::milliseconds(200));
+    EXPECT_EQ(late.StartAs(name, "zephcalc"), TStart::Unanswered);
+    // The start that gave up neither listens nor holds the lock: the name stays the first
+    // copy's, and once that copy answers again, the next start hands over to it. The starts
+    // that gave up are not answered late: they opened a window of their own, which the first
+    // copy must not jump in front of.
+    late.Serve([] { ADD_FAILURE() << "a start that gave up serves hand-overs"; });
+    int handOvers = 0;
+    first.Serve([&] { ++handOvers; });
+    const TStart next =
+        FromAnotherCopy([&] { return TSingleInstance().StartAs(name, "zephcalc"); });
+    EXPECT_EQ(next, TStart::HandedOver);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(handOvers, 1);
+}
+
 TEST_F(SingleInstance, TheNameIsTheUsersAloneAndGoesWithTheFirstCopy) {
     const std::string name = Name("calc");
     // Even when the process lets everyone in, the socket keeps others out.
@@ -139,8 +181,10 @@ TEST_F(SingleInstance, ANameLeftByAKilledCopyIsTakenOver) {
     TSingleInstance next;
     EXPECT_EQ(next.StartAs(name, "zephcalc"), TStart::FirstCopy);
     next.Serve(nullptr);
-    const THandOverResult result =
-        FromAnotherCopy([&] { return TSingleInstance::SendHandOver(name, "x"); });
+    const THandOverResult result = FromAnotherCopy([&] {
+        return TSingleInstance::SendHandOver(
+            name, "x", std::chrono::steady_clock::now() + TSingleInstance::kHandOverWait);
+    });
     EXPECT_EQ(result, THandOverResult::Confirmed);
 }
 

@@ -2,7 +2,7 @@
 actions do: roles and German names of every control of each window, states and values that
 follow the controls, buttons pressed over the bus doing what their click does, the result and
 an error told to the reader as they appear, and the info and log windows used with the
-keyboard alone."""
+keyboard alone, and a reader started after the program finding it."""
 
 import unittest
 from collections import Counter
@@ -280,6 +280,27 @@ class Keyboard(AccessibleDesktopTest):
         self.desk.key(log, "space")
         wait_until(lambda: "checked" not in find(self.window_named(LOG_TITLE), "check box",
                                                  box)["states"], what="the log made writable")
+
+
+class LateReader(DesktopTest):
+    """A reader switched on after the program, as when the calculator starts with the session
+    and the reader later: at the program's start the accessibility bus says no reader is
+    about."""
+
+    def test_a_reader_switched_on_later_finds_the_program(self):
+        # The bus launcher puts the bus's address on the X screen; a session may lack it.
+        for bus_on_screen in (True, False):
+            with self.subTest(bus_on_screen=bus_on_screen):
+                self.desk.close()
+                self.desk = self.open_desktop()
+                calc = self.desk.start_program_before_reader(bus_on_screen=bus_on_screen)
+                self.desk.wait_for_window(calc)
+                self.assertIsNone(self.desk.accessible_tree_now(calc))
+
+                self.desk.switch_reader_on()
+                tree = self.desk.accessible_tree(calc)
+                self.assertEqual(tree["children"][0]["name"], "ZephCalc by ZUL")
+                find(tree, "combo box", "Eingabe")
 
 
 if __name__ == "__main__":

@@ -100,15 +100,11 @@ class DataSafety(DesktopTest):
         reports = 0
         while True:
             self.window = self.desk.wait_for_window(self.calc, timeout=START_TIMEOUT)
-            if not self.is_message_box(self.window):
+            if not self.desk.is_dialog(self.window):
                 return reports
             reports += 1
             self.desk.key(self.window, "Return")
             wait_until(lambda: self.window not in self.desk.windows(self.calc), what="box gone")
-
-    def is_message_box(self, window):
-        result = self.desk.run(["xprop", "-id", str(window), "_NET_WM_WINDOW_TYPE"], check=False)
-        return "_NET_WM_WINDOW_TYPE_DIALOG" in result.stdout
 
     def calculate(self, expression, result):
         """Types the expression and copies the input line, which then holds the result. The
@@ -141,11 +137,8 @@ class DataSafety(DesktopTest):
 
     def box_text(self, box):
         """The text of a message box as the user copies it: the close's reports let their
-        text be selected; a click into it, then the keyboard selects and copies it all."""
-        self.desk.set_clipboard("")
-        self.desk.click(box, self.desk.geometry(box)[2] // 2, MESSAGE_TEXT_Y)
-        self.desk.key(box, "ctrl+a", "ctrl+c")
-        return wait_until(self.desk.clipboard, what="the text of the message box")
+        text be selected."""
+        return self.desk.selectable_text(box, MESSAGE_TEXT_Y)
 
     def assert_reports_name(self, reports, files, reason):
         """Each file is named by one report, with the reason and the promise that the old

@@ -5,8 +5,13 @@ import signal
 import subprocess
 import time
 import unittest
+from pathlib import Path
 
+from positions import MESSAGE_TEXT_Y
 from zcdesk import DesktopTest, wait_until
+
+# How long a start waits for the running copy's answer before it opens its own window.
+HAND_OVER_WAIT = 10.0
 
 # What each content of "start.ini" must do to a second start (None: no file at all).
 SWITCH_CASES = [
@@ -80,16 +85,48 @@ class SingleInstance(DesktopTest):
         # The new copy really owns the name now: the next start hands over to it.
         self.assert_handed_over(self.desk.start_program(), successor_window)
 
-    def test_a_stopped_first_copy_is_waited_for_not_doubled(self):
+    def journals(self):
+        folder = Path(self.desk.env["XDG_DATA_HOME"]) / "ZephCalc" / "tmp"
+        return sorted(path.name for path in folder.glob("*.recovery"))
+
+    def test_a_stopped_first_copy_is_waited_for_then_run_beside(self):
         first, window = self.start_first_copy()
+        first_journal, = wait_until(self.journals, what="the first copy's journal")
+        self.assertTrue(first_journal.endswith(f"_{first.pid}.recovery"), first_journal)
         os.kill(first.pid, signal.SIGSTOP)
         self.addCleanup(lambda: first.running() and os.kill(first.pid, signal.SIGCONT))
+        started = time.monotonic()
         second = self.desk.start_program()
-        time.sleep(5)
-        self.assertTrue(second.running())
-        self.assertEqual(self.desk.client_windows(), [window])
+        # No second window while the first copy may still answer.
+        self.desk.wait_for_window(second)
+        self.assertGreaterEqual(time.monotonic() - started, HAND_OVER_WAIT)
+        self.assertTrue(first.running())
+
+        # Then a window of its own, and a box that says why.
+        def box_and_strip():
+            windows = self.desk.windows(second)
+            boxes = [w for w in windows if self.desk.is_dialog(w)]
+            strips = [w for w in windows if w not in boxes]
+            return (boxes[0], strips[0]) if len(boxes) == 1 and len(strips) == 1 else None
+        box, strip = wait_until(box_and_strip, what="the message box beside the new window")
+        self.assertNotEqual(strip, window)
+        self.assertEqual(self.desk.window_name(box), "Taschenrechner by ZUL")
+        # The box's text can be selected and copied, as the close's reports can.
+        self.assertIn("Ein bereits laufender Rechner antwortet nicht.",
+                      self.desk.selectable_text(box, MESSAGE_TEXT_Y))
+        self.desk.key(box, "Return")
+        wait_until(lambda: self.desk.windows(second) == [strip], what="the box gone")
+
+        # The stopped copy still holds its journal: the new copy neither took it as the
+        # journal of a run that ended nor shares it.
+        journals = wait_until(lambda: len(self.journals()) == 2 and self.journals(),
+                              what="the journals of both copies")
+        self.assertIn(first_journal, journals)
+        self.assertTrue(any(name.endswith(f"_{second.pid}.recovery") for name in journals),
+                        journals)
+        self.assertFalse(list(self.desk.lists_folder.glob("*.txt")))
         os.kill(first.pid, signal.SIGCONT)
-        self.assert_handed_over(second, window)
+        self.assertTrue(first.running() and second.running())
 
     def test_a_start_on_another_display_opens_its_own_window(self):
         first, window = self.start_first_copy()

@@ -262,15 +262,36 @@ class Desktop:
     def _atspi(self, *args):
         return self.run([_atspi_python(), str(ATSPI_READER), *args], check=False, timeout=60)
 
+    def start_program_before_reader(self, *args, bus_on_screen=True, **popen_options):
+        """Starts the program in the desktop's D-Bus session with its accessibility bus while
+        the bus says that no reader is about, as a program started with the session finds it.
+        Without `bus_on_screen`, the bus's address is first taken off the X screen, where the
+        bus launcher puts it."""
+        self._start_accessibility_session()
+        if not bus_on_screen:
+            self.run(["xprop", "-root", "-remove", "AT_SPI_BUS"])
+        return self.start_program(*args, **popen_options)
+
+    def switch_reader_on(self):
+        """Tells the accessibility bus that a reader is about, as a screen reader does when it
+        starts."""
+        self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                  "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                  "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"])
+
+    def accessible_tree_now(self, program):
+        """accessible_tree() read once: None while the program is not on the reader's
+        desktop."""
+        result = self._atspi("tree", str(program.pid))
+        if result.returncode != 0:
+            raise RuntimeError(result.stderr)
+        return json.loads(result.stdout)
+
     def accessible_tree(self, program, timeout=PATIENCE):
         """What a screen reader sees of the program: its application object with its windows
         and their controls below (see zcatspi.py), once the program has registered."""
-        def read():
-            result = self._atspi("tree", str(program.pid))
-            if result.returncode != 0:
-                raise RuntimeError(result.stderr)
-            return json.loads(result.stdout)
-        return wait_until(read, timeout, interval=0.5, what="the program's accessible tree")
+        return wait_until(lambda: self.accessible_tree_now(program), timeout, interval=0.5,
+                          what="the program's accessible tree")
 
     def accessible_action(self, program, node, action):
         """Runs an action (e.g. "Press") of a node of accessible_tree() over the bus."""
@@ -420,6 +441,20 @@ class Desktop:
     def screenshot(self, window):
         """The window's pixels as they are on the screen."""
         return Picture(self.read_window(["xwd", "-silent", "-id", str(window)], text=False))
+
+    def is_dialog(self, window):
+        """Whether the window is a dialog, as a message box is, by its window type."""
+        result = self.run(["xprop", "-id", str(window), "_NET_WM_WINDOW_TYPE"], check=False)
+        return "_NET_WM_WINDOW_TYPE_DIALOG" in result.stdout
+
+    def selectable_text(self, window, y):
+        """The text of a window whose text can be selected, as the user copies it: a click
+        into the text at height y (in the middle of the window's width), then the keyboard
+        selects and copies it all."""
+        self.set_clipboard("")
+        self.click(window, self.geometry(window)[2] // 2, y)
+        self.key(window, "ctrl+a", "ctrl+c")
+        return wait_until(self.clipboard, what="the selectable text of a window")
 
     def wait_for_named_window(self, program, title, timeout=PATIENCE):
         """A visible window of the program with exactly that title."""

@@ -140,6 +140,9 @@ public:
     // history are written and the journal is flushed to the disk, unattended. The program
     // goes on; the session log is written when it ends.
     void CommitSessionData();
+    // Tells the user that a calculator already running did not answer the start in time, so
+    // this one runs beside it with a calculation log of its own.
+    void ReportUnansweredCopy();
 
 protected:
     bool event(QEvent* event) override;

@@ -119,6 +119,14 @@ void TForm_rechner::ReportUnguardedRun(const EStorageError& failure) {
                  false);
 }
 
+void TForm_rechner::ReportUnansweredCopy() {
+    ShowErrorBox(QStringLiteral("Ein bereits laufender Rechner antwortet nicht.\n\n"
+                                "Dieser Rechner l\u00e4uft daneben, mit eigenem "
+                                "Rechenprotokoll. Einstellungen und Verlauf speichert der "
+                                "Rechner, der zuletzt beendet wird."),
+                 true);
+}
+
 void TForm_rechner::ReportReadFailure(const EStorageError& failure) {
     ShowErrorBox(QStringLiteral("Die Datei\n%1\nkonnte nicht gelesen werden%2.")
                      .arg(QString::fromStdString(failure.Path()),
