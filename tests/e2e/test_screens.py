@@ -71,7 +71,7 @@ class ScreensTest(DesktopTest):
 
     def opens_at(self, stored, expected, size=(WIDTH, BIG)):
         self.start(stored)
-        wait_until(lambda: self.desk.geometry(self.window) == (*expected, *size), timeout=5,
+        wait_until(lambda: self.desk.geometry(self.window) == (*expected, *size),
                    what=f"the strip at {expected}, {size}; it is at "
                         f"{self.desk.geometry(self.window)}")
         self.stop()
@@ -129,7 +129,7 @@ class StartPlaces(ScreensTest):
                 logical = (screen[0] - WIDTH - 56, screen[1] - BIG)
                 expected = (*(round(v * factor) for v in logical),
                             round(WIDTH * factor), round(BIG * factor))
-                wait_until(lambda: self.desk.geometry(self.window) == expected, timeout=5,
+                wait_until(lambda: self.desk.geometry(self.window) == expected,
                            what=f"the strip at {expected} at scale {scale}")
                 self.stop()
 
@@ -150,10 +150,10 @@ class MonitorsWhileRunning(ScreensTest):
         self.desk.type(window, "4+4")
         remove_monitor(self.desk, 1)
         # Back wholly on the remaining monitor by the smallest move, the log window with it.
-        wait_until(lambda: self.desk.geometry(window) == (1436, 32, WIDTH, BIG), timeout=5,
+        wait_until(lambda: self.desk.geometry(window) == (1436, 32, WIDTH, BIG),
                    what=f"the strip on the left monitor; it is at {self.desk.geometry(window)}")
         wait_until(lambda: frame_geometry(self.desk, log)[:2] == (1436, 32 + BIG + 2),
-                   timeout=5, what="the log window below the strip")
+                   what="the log window below the strip")
         self.assert_within(frame_geometry(self.desk, log), LEFT_MONITOR, "the log window")
         # The input, the history and the log are untouched.
         self.desk.set_clipboard("")
@@ -186,7 +186,7 @@ class MonitorsWhileRunning(ScreensTest):
         box = self.desk.wait_for_named_window(self.calc, "Taschenrechner by ZUL")
         area = wait_until(lambda: self.settled(box), what="the message box framed")
         wait_until(lambda: self.within(frame_geometry(self.desk, box), RIGHT_MONITOR),
-                   timeout=5, what=f"the message box on the right monitor; it is at {area}")
+                   what=f"the message box on the right monitor; it is at {area}")
         self.desk.key(box, "Return")
 
 
@@ -242,7 +242,7 @@ class WindowsAtTheEdges(ScreensTest):
         self.assertEqual(self.desk.geometry(window), (100, 1080 - SMALL, WIDTH, SMALL))
         self.desk.key(window, "F12")
         wait_until(lambda: self.desk.geometry(window) == (100, 1080 - BIG, WIDTH, BIG),
-                   timeout=5, what="the big strip moved up")
+                   what="the big strip moved up")
 
 
     def test_the_log_window_stays_above_a_strip_at_the_bottom_when_the_mode_changes(self):
@@ -254,11 +254,11 @@ class WindowsAtTheEdges(ScreensTest):
         # The small window, then the big one again: the log window stays above the strip.
         for key, height in (("F12", SMALL), ("F12", BIG)):
             self.desk.key(window, key)
-            wait_until(lambda: self.desk.geometry(window)[3] == height, timeout=5,
+            wait_until(lambda: self.desk.geometry(window)[3] == height,
                        what=f"the strip {height} high")
             strip = self.desk.geometry(window)
             wait_until(lambda: (lambda f: f[1] + f[3] == strip[1] - 2)(
-                frame_geometry(self.desk, log)), timeout=5,
+                frame_geometry(self.desk, log)),
                 what=f"the log window above the strip at {strip}; it is at "
                      f"{frame_geometry(self.desk, log)}")
             self.assert_within(frame_geometry(self.desk, log), (0, 0, 1920, 1080),
@@ -277,12 +277,12 @@ class Cursor(ScreensTest):
         hand = cursor_at(*FREE_SPOT)
         self.assertEqual(cursor_at(*CLOSE_BUTTON), hand)
         sizing = wait_until(lambda: (lambda c: c if c != hand else None)(cursor_at(*right_zone)),
-                            timeout=5, what="the sizing cursor in the right zone")
+                            what="the sizing cursor in the right zone")
         # From the zone onto the close button, by a jump and by one pixel: the open hand again.
         for start, button in ((right_zone, CLOSE_BUTTON), ((WIDTH - 6, 10), (WIDTH - 8, 10))):
             with self.subTest(start=start):
-                wait_until(lambda: cursor_at(*start) == sizing, timeout=5, what="the zone")
-                wait_until(lambda: cursor_at(*button) == hand, timeout=5,
+                wait_until(lambda: cursor_at(*start) == sizing, what="the zone")
+                wait_until(lambda: cursor_at(*button) == hand,
                            what=f"the open hand on the button at {button}")
 
 
