@@ -598,10 +598,13 @@ class DataSafety(DesktopTest):
                 wait_until(lambda: dialog not in self.desk.windows(self.calc),
                            what="the dialog closed")
                 if lines is None:
+                    # A closing dialog's pieces can still show for a moment: the refusal is
+                    # the window that carries the dialog's title once the dialog is gone.
                     refusal = wait_until(
                         lambda: [w for w in self.desk.windows(self.calc)
-                                 if w not in (self.window, log)], what="the refusal")[0]
-                    self.assertEqual(self.desk.window_name(refusal), "Textdatei öffnen")
+                                 if w not in (self.window, log)
+                                 and self.desk.window_name(w) == "Textdatei öffnen"],
+                        what="the refusal")[0]
                     self.desk.key(refusal, "Return")
                     wait_until(lambda: refusal not in self.desk.windows(self.calc),
                                what="the refusal confirmed")

@@ -5,7 +5,7 @@ import time
 import unittest
 
 from positions import DONE_BUTTON, INFO_BUTTON, PAD_WITH_ZEROS_BOX, SINGLE_INSTANCE_BOX
-from zcdesk import INFO_TITLE, DesktopTest, wait_until
+from zcdesk import INFO_TITLE, DesktopTest, wait_for_value, wait_until
 
 
 class InfoWindow(DesktopTest):
@@ -54,8 +54,8 @@ class InfoWindow(DesktopTest):
         # Its own caption alone, under both names window managers read.
         self.assertEqual(self.desk.title_properties(info), (INFO_TITLE, INFO_TITLE))
         # Left edges aligned and the whole frame, title bar included, 2 pixels below the strip.
-        wait_until(lambda: self.frame_top_left(info) == (main_x - 2, main_y + main_height + 2),
-                   what=f"the info window's frame at {main_x - 2},{main_y + main_height + 2}")
+        wait_for_value(lambda: self.frame_top_left(info), (main_x - 2, main_y + main_height + 2),
+                       what="the info window's frame 2 pixels below the strip")
         # Without a start switch the box starts ticked: each click stores the new state.
         for state in ("n", "y", "n"):
             self.desk.click(info, *SINGLE_INSTANCE_BOX)

@@ -81,6 +81,22 @@ def wait_until(condition, timeout=PATIENCE, interval=0.05, what="condition"):
         time.sleep(interval)
 
 
+def wait_for_value(read, expected, what):
+    """Polls read() until it gives `expected`; a time-out names every value it gave, in order,
+    so a failure shows where the thing was instead of only where it was not."""
+    seen = []
+
+    def arrived():
+        value = read()
+        if not seen or seen[-1] != value:
+            seen.append(value)
+        return value == expected
+    try:
+        wait_until(arrived, what=what)
+    except TimeoutError as error:
+        raise TimeoutError(f"{error}; values seen: {seen}") from None
+
+
 class Program:
     """A started copy of the program."""
 
