@@ -123,25 +123,29 @@ class ActionsAndStates(AccessibleDesktopTest):
 
     def test_the_focused_decimals_spin_is_a_spin_button_that_tells_its_changes(self):
         heard = self.desk.listen_accessible_events(self.calc)
+        # A reader reads an event's value as it handles the event, so each change is waited
+        # for before the next key.
+        def told(kind, value=None):
+            return lambda e: (e["type"], e["role"], e["name"]) == (
+                kind, "spin button", "Nachkommastellen") and value in (None, e["value"])
         # The down arrow takes the focus and steps to 13; Page Up steps back to 14.
         self.desk.click(self.window, *DECIMALS_DOWN_ARROW)
         spin = lambda: find(self.main_window(), "spin button", "Nachkommastellen")
         wait_until(lambda: spin()["value"]["current"] == 13, what="13 decimals")
+        heard.wait_for(told("object:property-change:accessible-value", 13), what="13 told")
+        focused = heard.wait_for(told("object:state-changed:focused"), what="the focus told")
+        self.assertEqual(focused["detail"], 1)
+        self.assertIn(focused["value"], (13, 14))
         self.desk.key(self.window, "Page_Up")
         wait_until(lambda: spin()["value"]["current"] == 14, what="14 decimals")
+        heard.wait_for(told("object:property-change:accessible-value", 14), what="14 told")
         # The number is the spin button's own: no read-only text inside it.
         self.assertEqual(spin()["children"], [])
         self.assertIn("focused", spin()["states"])
         self.assertEqual(spin()["text"], "14")
-        heard.wait_for(lambda e: (e["type"], e["detail"], e["role"], e["name"], e["value"]) == (
-            "object:state-changed:focused", 1, "spin button", "Nachkommastellen", 13),
-            what="the focused spin button told")
-        events = [(e["type"], e["detail"], e["role"], e["name"], e["value"]) for e in heard()]
-        self.assertFalse([e for e in events if e[0] == "object:state-changed:focused"
-                          and e[2] == "text" and e[1] == 1])
-        changes = [e[4] for e in events
-                   if e[0] == "object:property-change:accessible-value" and e[2] == "spin button"]
-        self.assertEqual(changes[-2:], [13, 14])
+        events = heard()
+        self.assertFalse([e for e in events if e["type"] == "object:state-changed:focused"
+                          and e["role"] == "text" and e["detail"] == 1])
 
     def test_toggle_button_and_check_box_states(self):
         def states(role, name=None):
