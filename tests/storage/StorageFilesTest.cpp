@@ -17,6 +17,11 @@ namespace fs = std::filesystem;
 
 TEST(OpenIfExists, OwnFilesAreRegularFilesOfTheUserAndNothingWaitsForAPipe) {
     enum class TOutcome { Read, Missing, Refused };
+    const auto plantLink = [](const TTempFolder& temp, const fs::path& path) {
+        temp.Write("target", "text");
+        fs::create_symlink(temp.Path() / "target", path);
+        return true;
+    };
     const struct {
         const char* name;
         std::function<bool(const TTempFolder& temp, const fs::path& path)> plant;
@@ -37,20 +42,8 @@ TEST(OpenIfExists, OwnFilesAreRegularFilesOfTheUserAndNothingWaitsForAPipe) {
         {"a pipe the user chose",
          [](const TTempFolder&, const fs::path& path) { return mkfifo(path.c_str(), 0600) == 0; },
          TOpenRule::ChosenFile, TOutcome::Refused},
-        {"a link to a file",
-         [](const TTempFolder& temp, const fs::path& path) {
-             temp.Write("target", "text");
-             fs::create_symlink(temp.Path() / "target", path);
-             return true;
-         },
-         TOpenRule::OwnFile, TOutcome::Refused},
-        {"a link the user chose",
-         [](const TTempFolder& temp, const fs::path& path) {
-             temp.Write("target", "text");
-             fs::create_symlink(temp.Path() / "target", path);
-             return true;
-         },
-         TOpenRule::ChosenFile, TOutcome::Read},
+        {"a link to a file", plantLink, TOpenRule::OwnFile, TOutcome::Refused},
+        {"a link the user chose", plantLink, TOpenRule::ChosenFile, TOutcome::Read},
         // Only root can give a file away.
         {"a file of another user",
          [](const TTempFolder& temp, const fs::path& path) {
