@@ -25,8 +25,7 @@ TextSelection ErrorSelection(int position, const AnsiString& inputLineText) {
 
 HandleResultOutcome HandleResult(const AnsiString& expression, const EvalResult& result,
                                  Extended exponent, ResultKind kind, int decimals,
-                                 const CalcPreferences& preferences,
-                                 const AnsiString& inputLineText) {
+                                 const TPreferences& preferences, const AnsiString& inputLineText) {
     HandleResultOutcome outcome;
     if (result.Code != evOk) {
         outcome.ErrorMessage = ErrorMessage(result.Code);

@@ -5,18 +5,11 @@
 
 #include "base/AnsiString.h"
 #include "base/Extended.h"
+#include "base/Preferences.h"
 #include "core/CalcText.h"
 #include "engine/ZULEval.h"
 
 #include <optional>
-
-// The preferences that shape the outcome of a calculation.
-struct CalcPreferences {
-    bool CopyResultToClipboard = true;
-    bool CopyWithFormula = true;
-    bool NoSelectAfterCalc = false;
-    bool PadDecimalsWithZeros = true;
-};
 
 // A selection in the input line: Length characters from Start (Length 0 puts the caret at
 // Start).
@@ -50,5 +43,4 @@ struct HandleResultOutcome {
 // CleanInput(inputLineText), the text the engine saw.
 HandleResultOutcome HandleResult(const AnsiString& expression, const EvalResult& result,
                                  Extended exponent, ResultKind kind, int decimals,
-                                 const CalcPreferences& preferences,
-                                 const AnsiString& inputLineText);
+                                 const TPreferences& preferences, const AnsiString& inputLineText);

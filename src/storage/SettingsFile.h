@@ -5,6 +5,7 @@
 #include "base/AnsiString.h"
 #include "base/Colors.h"
 #include "base/Extended.h"
+#include "base/Preferences.h"
 #include "base/ProgramVersion.h"
 
 #include <cstdint>
@@ -20,9 +21,11 @@ inline constexpr int kSettingsValueCount = 19;
 // The frame colour of a first start: red 255, green 69, blue 0.
 inline constexpr TColor kDefaultFrameColour = 0x0045FF;
 
-// What the main window keeps from one run to the next, in the order of the file. The
-// initial values are those of a first start, where they are not worked out from the screen.
-struct TSettingsValues {
+// What the main window keeps from one run to the next: the preferences (all but the
+// transparency alpha) and the window's own values, stored in the order of kSettingsFields.
+// The initial values are those of a first start, where they are not worked out from the
+// screen.
+struct TSettingsValues : TPreferences {
     std::int32_t Left = 0;
     std::int32_t Top = 32;
     std::int32_t Width = 265; // raised to the window's minimum width
@@ -30,18 +33,12 @@ struct TSettingsValues {
     bool BigWindow = true;
     TColor Color =
         kDefaultFrameColour; // the frame colour; system colours are stored as negative numbers
-    bool UseTransparency = true;
     std::int32_t InputFontSize = 12;
     std::int32_t DecimalPlaces = 14;
-    bool ShowInTaskbar = false;
     Extended PercentRate = 19;
     bool PercentPanel = false;
-    bool CopyResultToClipboard = true;
-    bool NoSelectAfterCalc = false;
-    bool CopyWithFormula = true;
     AnsiString FixedValue;
     std::int32_t FixedValueOperation = 0; // 0 add, 1 subtract, 2 multiply, 3 divide, -1 none
-    bool PadDecimalsWithZeros = true;
 
     bool operator==(const TSettingsValues&) const = default;
 };

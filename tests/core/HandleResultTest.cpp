@@ -23,8 +23,8 @@ EvalResult Failure(std::uint8_t code, std::int32_t position) {
 }
 
 // The preferences of the examples: clipboard with formula, no padding.
-CalcPreferences Unpadded() {
-    CalcPreferences p;
+TPreferences Unpadded() {
+    TPreferences p;
     p.PadDecimalsWithZeros = false;
     return p;
 }
@@ -45,25 +45,25 @@ TEST(HandleResult, SuccessFillsInputLineHistoryLogAndClipboard) {
 }
 
 TEST(HandleResult, PreferencesShapeTheOutcome) {
-    CalcPreferences padded;
+    TPreferences padded;
     const HandleResultOutcome withZeros =
         HandleResult("2+3", Success(5), 0, rkPlain, 14, padded, "2+3");
     EXPECT_EQ(withZeros.InputText, "5,00000000000000");
     EXPECT_EQ(withZeros.Selection, (TextSelection{0, 16}));
     EXPECT_EQ(withZeros.ClipboardText, "2 + 3 = 5,00000000000000");
 
-    CalcPreferences caretAtEnd = Unpadded();
+    TPreferences caretAtEnd = Unpadded();
     caretAtEnd.NoSelectAfterCalc = true;
     EXPECT_EQ(HandleResult("1000+234,5", Success(1234.5L), 0, rkPlain, 2, caretAtEnd, "").Selection,
               (TextSelection{7, 0}));
 
-    CalcPreferences resultOnly = Unpadded();
+    TPreferences resultOnly = Unpadded();
     resultOnly.CopyWithFormula = false;
     EXPECT_EQ(
         HandleResult("1000+234,5", Success(1234.5L), 0, rkPlain, 2, resultOnly, "").ClipboardText,
         "1.234,5");
 
-    CalcPreferences noClipboard = Unpadded();
+    TPreferences noClipboard = Unpadded();
     noClipboard.CopyResultToClipboard = false;
     EXPECT_FALSE(
         HandleResult("2+3", Success(5), 0, rkPlain, 2, noClipboard, "").ClipboardText.has_value());
@@ -107,7 +107,7 @@ TEST(HandleResult, ErrorSelectsTheOffendingCharacter) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const HandleResultOutcome o = HandleResult(c.inputLine, Failure(c.code, c.position), 0,
-                                                   rkPlain, 2, CalcPreferences{}, c.inputLine);
+                                                   rkPlain, 2, TPreferences{}, c.inputLine);
         EXPECT_FALSE(o.Success);
         EXPECT_EQ(o.ErrorMessage, c.message);
         EXPECT_EQ(o.Selection, c.selection);
@@ -149,7 +149,7 @@ TEST(HandleResult, ErrorSelectionCountsRemovedCharactersBackIn) {
         engine.Evaluate(CleanInput(c.inputLine), result);
         ASSERT_NE(result.Code, evOk);
         const HandleResultOutcome o =
-            HandleResult(c.inputLine, result, 0, rkPlain, 2, CalcPreferences{}, c.inputLine);
+            HandleResult(c.inputLine, result, 0, rkPlain, 2, TPreferences{}, c.inputLine);
         EXPECT_EQ(o.Selection, c.selection);
     }
 }

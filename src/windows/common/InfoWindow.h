@@ -3,21 +3,11 @@
 // preferences it edits and the one call that shows it.
 
 #include "base/Colors.h"
+#include "base/Preferences.h"
 
 #include <functional>
 
 class QWidget;
-
-// The main window's preference fields the info window edits.
-struct TInfoPreferences {
-    bool UseTransparency;
-    int TransparencyAlpha;
-    bool ShowInTaskbar;
-    bool CopyResultToClipboard;
-    bool CopyWithFormula;
-    bool NoSelectAfterCalc;
-    bool PadDecimalsWithZeros;
-};
 
 // Called with the frame colour the user chose; the main window applies it and hides and
 // shows itself so that the frame is repainted.
@@ -27,5 +17,5 @@ using TFrameColourChosen = std::function<void(TColor colour)>;
 // window placed against the main window and the first monitor and shown modally; when it
 // closes the preferences are copied back and the window is freed. `onFrameColour` receives a
 // frame colour chosen meanwhile.
-void ShowInfoWindow(QWidget* mainWindow, TInfoPreferences& preferences,
+void ShowInfoWindow(QWidget* mainWindow, TPreferences& preferences,
                     const TFrameColourChosen& onFrameColour);

@@ -14,12 +14,23 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 #ifdef ZC_HAVE_XCB
 #include "windows/common/X11Connection.h"
 #endif
 
 namespace {
+
+// The check box of each yes-or-no preference.
+constexpr std::pair<TZULCheckBox * TForm_IHControls::*, bool TPreferences::*> kPreferenceBoxes[] = {
+    {&TForm_IHControls::ZULCheckBox1, &TPreferences::UseTransparency},
+    {&TForm_IHControls::cb_showApp, &TPreferences::ShowInTaskbar},
+    {&TForm_IHControls::cb_permaCopy, &TPreferences::CopyResultToClipboard},
+    {&TForm_IHControls::cb_NoSelectAfter, &TPreferences::NoSelectAfterCalc},
+    {&TForm_IHControls::cb_CopyWithF, &TPreferences::CopyWithFormula},
+    {&TForm_IHControls::cb_NachkNullen, &TPreferences::PadDecimalsWithZeros},
+};
 
 // The help text keeps at least this many pixels (about five lines) on a short screen.
 constexpr int kMinimumHelpTextHeight = 64;
@@ -69,20 +80,20 @@ TForm_IH::TForm_IH(QWidget* owner)
 
 TForm_IH::~TForm_IH() = default;
 
-void TForm_IH::SetPreferences(const TInfoPreferences& preferences) {
+void TForm_IH::SetPreferences(const TPreferences& preferences) {
     slider_TPV->SetPositionSilent(preferences.TransparencyAlpha);
-    ZULCheckBox1->SetChecked(preferences.UseTransparency);
-    cb_showApp->SetChecked(preferences.ShowInTaskbar);
-    cb_permaCopy->SetChecked(preferences.CopyResultToClipboard);
-    cb_NoSelectAfter->SetChecked(preferences.NoSelectAfterCalc);
-    cb_CopyWithF->SetChecked(preferences.CopyWithFormula);
-    cb_NachkNullen->SetChecked(preferences.PadDecimalsWithZeros);
+    for (const auto& [box, value] : kPreferenceBoxes) {
+        (this->*box)->SetChecked(preferences.*value);
+    }
 }
 
-TInfoPreferences TForm_IH::Preferences() const {
-    return {ZULCheckBox1->Checked(),  slider_TPV->Position(),  cb_showApp->Checked(),
-            cb_permaCopy->Checked(),  cb_CopyWithF->Checked(), cb_NoSelectAfter->Checked(),
-            cb_NachkNullen->Checked()};
+TPreferences TForm_IH::Preferences() const {
+    TPreferences preferences;
+    preferences.TransparencyAlpha = slider_TPV->Position();
+    for (const auto& [box, value] : kPreferenceBoxes) {
+        preferences.*value = (this->*box)->Checked();
+    }
+    return preferences;
 }
 
 void TForm_IH::PlaceAgainst(const QRect& mainWindow) {
@@ -171,7 +182,7 @@ void TForm_IH::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void ShowInfoWindow(QWidget* mainWindow, TInfoPreferences& preferences,
+void ShowInfoWindow(QWidget* mainWindow, TPreferences& preferences,
                     const TFrameColourChosen& onFrameColour) {
     const auto form = std::make_unique<TForm_IH>(mainWindow);
     form->OnFrameColourChosen = onFrameColour;

@@ -75,8 +75,8 @@ public:
     ~TForm_IH() override;
 
     // Sets the controls without running any change handler.
-    void SetPreferences(const TInfoPreferences& preferences);
-    TInfoPreferences Preferences() const;
+    void SetPreferences(const TPreferences& preferences);
+    TPreferences Preferences() const;
 
     // Places the window against the main window's frame `mainWindow` on the monitor that
     // holds it: below it, or above it and right-aligned where the monitor ends, and moved

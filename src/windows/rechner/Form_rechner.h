@@ -8,6 +8,7 @@
 #include "base/AnsiString.h"
 #include "base/Colors.h"
 #include "base/Extended.h"
+#include "base/Preferences.h"
 #include "core/CalcText.h"
 #include "core/StripLayout.h"
 #include "engine/ZULEval.h"
@@ -102,13 +103,8 @@ struct TForm_rechnerState {
     bool BigWindow = true;
     // The size the window is created with; loading the settings gives the real one.
     int InputFontSize = 8;
-    bool UseTransparency = true;
-    int TransparencyAlpha = 150;
-    bool ShowInTaskbar = false;
-    bool CopyResultToClipboard = true;
-    bool CopyWithFormula = true;
-    bool NoSelectAfterCalc = false;
-    bool PadDecimalsWithZeros = true;
+    // Edited in the info window, stored with the settings, read by the calculation.
+    TPreferences Preferences;
     bool SettingsLoaded = false;
 };
 

@@ -90,13 +90,8 @@ void TForm_rechner::spin_nachkommaDelayedChange() {
 
 void TForm_rechner::HandleResult(const AnsiString& expression, const EvalResult& result,
                                  Extended exponent, ResultKind kind) {
-    CalcPreferences preferences;
-    preferences.CopyResultToClipboard = CopyResultToClipboard;
-    preferences.CopyWithFormula = CopyWithFormula;
-    preferences.NoSelectAfterCalc = NoSelectAfterCalc;
-    preferences.PadDecimalsWithZeros = PadDecimalsWithZeros;
     ApplyOutcome(::HandleResult(expression, result, exponent, kind, spin_nachkomma->Value(),
-                                preferences, InputText()));
+                                Preferences, InputText()));
 }
 
 void TForm_rechner::ApplyOutcome(const HandleResultOutcome& outcome) {

@@ -324,9 +324,9 @@ void TForm_rechner::FormShow(bool restored) {
     // Before the settings are loaded, which overwrite them anyway. Later shows keep what the
     // user set: a preference is never lost by a show.
     if (!SettingsLoaded) {
-        NoSelectAfterCalc = false;
-        UseTransparency = true;
-        CopyResultToClipboard = false;
+        Preferences.NoSelectAfterCalc = false;
+        Preferences.UseTransparency = true;
+        Preferences.CopyResultToClipboard = false;
     }
     if (!restored) {
         Panel_Festwerte->SetOperation(foAdd);
@@ -349,7 +349,7 @@ void TForm_rechner::FormShow(bool restored) {
         button->SetColorHighlightText(clBlue);
     }
     // The window manager keeps the states of a window it restores.
-    if (!ShowInTaskbar && !restored) {
+    if (!Preferences.ShowInTaskbar && !restored) {
         HideTaskbarEntry();
     }
     SetCursorShape(Qt::OpenHandCursor);

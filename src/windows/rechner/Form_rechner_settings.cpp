@@ -40,43 +40,33 @@ int StoredPlaceScreenRight(const std::optional<TSettingsRead>& file, int fallbac
 
 TSettingsValues TForm_rechner::CurrentSettings() {
     TSettingsValues values;
+    static_cast<TPreferences&>(values) = Preferences;
     values.Left = x();
     values.Top = y();
     values.Width = width();
     values.Height = height();
     values.BigWindow = BigWindow;
     values.Color = color_;
-    values.UseTransparency = UseTransparency;
     values.InputFontSize = InputFontSize;
     values.DecimalPlaces = spin_nachkomma->Value();
-    values.ShowInTaskbar = ShowInTaskbar;
     values.PercentRate = panel_Prozente->Rate();
     values.PercentPanel = btn_Percent->Down();
-    values.CopyResultToClipboard = CopyResultToClipboard;
-    values.NoSelectAfterCalc = NoSelectAfterCalc;
-    values.CopyWithFormula = CopyWithFormula;
     values.FixedValue = Panel_Festwerte->FixedValue();
     values.FixedValueOperation = Panel_Festwerte->Operation();
-    values.PadDecimalsWithZeros = PadDecimalsWithZeros;
     return values;
 }
 
 void TForm_rechner::ApplySettings(const TSettingsValues& values) {
+    Preferences = values;
     BigWindow = values.BigWindow;
     SetColor(values.Color);
     setGeometry(values.Left, values.Top, values.Width, values.Height);
-    UseTransparency = values.UseTransparency;
     InputFontSize = values.InputFontSize;
     spin_nachkomma->SetValue(values.DecimalPlaces);
-    ShowInTaskbar = values.ShowInTaskbar;
     panel_Prozente->SetRate(static_cast<double>(values.PercentRate));
     btn_Percent->SetDown(values.PercentPanel);
-    CopyResultToClipboard = values.CopyResultToClipboard;
-    NoSelectAfterCalc = values.NoSelectAfterCalc;
-    CopyWithFormula = values.CopyWithFormula;
     Panel_Festwerte->SetFixedValue(values.FixedValue);
     Panel_Festwerte->SetOperation(values.FixedValueOperation);
-    PadDecimalsWithZeros = values.PadDecimalsWithZeros;
 }
 
 void TForm_rechner::LoadSettings() {

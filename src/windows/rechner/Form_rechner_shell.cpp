@@ -244,9 +244,9 @@ void TForm_rechner::appeventsActivate() {
 }
 
 void TForm_rechner::appeventsDeactivate() {
-    if (UseTransparency) {
-        SetWindowAlpha(*this, TransparencyAlpha);
-        SetWindowAlpha(Form_PListe.Window(), TransparencyAlpha);
+    if (Preferences.UseTransparency) {
+        SetWindowAlpha(*this, Preferences.TransparencyAlpha);
+        SetWindowAlpha(Form_PListe.Window(), Preferences.TransparencyAlpha);
     }
     // The watch starts with the first deactivation, so the start does not wait for it.
     if (Timer2->isSingleShot() && !stackingWatch_.Install([this] { KeepOnTopSoon(); })) {
@@ -330,23 +330,13 @@ void TForm_rechner::btn_PersitentClick() {
 }
 
 void TForm_rechner::btn_infoClick() {
-    TInfoPreferences preferences{UseTransparency,       TransparencyAlpha, ShowInTaskbar,
-                                 CopyResultToClipboard, CopyWithFormula,   NoSelectAfterCalc,
-                                 PadDecimalsWithZeros};
-    ShowInfoWindow(this, preferences, [this](TColor colour) {
+    ShowInfoWindow(this, Preferences, [this](TColor colour) {
         // The new frame shows as the window is shown again. Under X11 the strip stays mapped:
         // unmapping and mapping it at once races with the window manager, which may then
         // forget that the strip stays on top.
         SetColor(colour);
         FormShow();
     });
-    UseTransparency = preferences.UseTransparency;
-    TransparencyAlpha = preferences.TransparencyAlpha;
-    ShowInTaskbar = preferences.ShowInTaskbar;
-    CopyResultToClipboard = preferences.CopyResultToClipboard;
-    CopyWithFormula = preferences.CopyWithFormula;
-    NoSelectAfterCalc = preferences.NoSelectAfterCalc;
-    PadDecimalsWithZeros = preferences.PadDecimalsWithZeros;
     Recalculate();
 }
 

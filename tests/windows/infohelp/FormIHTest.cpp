@@ -57,12 +57,15 @@ private:
     int id_;
 };
 
-bool operator==(const TInfoPreferences& a, const TInfoPreferences& b) {
-    return a.UseTransparency == b.UseTransparency && a.TransparencyAlpha == b.TransparencyAlpha &&
-           a.ShowInTaskbar == b.ShowInTaskbar &&
-           a.CopyResultToClipboard == b.CopyResultToClipboard &&
-           a.CopyWithFormula == b.CopyWithFormula && a.NoSelectAfterCalc == b.NoSelectAfterCalc &&
-           a.PadDecimalsWithZeros == b.PadDecimalsWithZeros;
+// Every yes-or-no preference `on`, and the transparency alpha.
+TPreferences Uniform(bool on, int alpha) {
+    return {.UseTransparency = on,
+            .TransparencyAlpha = alpha,
+            .ShowInTaskbar = on,
+            .CopyResultToClipboard = on,
+            .CopyWithFormula = on,
+            .NoSelectAfterCalc = on,
+            .PadDecimalsWithZeros = on};
 }
 
 } // namespace
@@ -72,21 +75,14 @@ TEST(InfoWindow, CopiesThePreferencesInAndTheUsersChangesBackOut) {
     const struct {
         const char* name;
         bool mainAtBottomRight; // else at the top left of the first monitor
-        TInfoPreferences before;
+        TPreferences before;
         bool clickCopyWithFormula;
-        TInfoPreferences after;
+        TPreferences after;
     } cases[] = {
-        {"all off, every box clicked",
-         false,
-         {false, 0, false, false, false, false, false},
-         true,
-         {true, 200, true, true, true, true, true}},
+        {"all off, every box clicked", false, Uniform(false, 0), true, Uniform(true, 200)},
         // Unticking the clipboard copy also unticks the formula copy.
-        {"all on, every box but the formula clicked",
-         true,
-         {true, 255, true, true, true, true, true},
-         false,
-         {false, 200, false, false, false, false, false}},
+        {"all on, every box but the formula clicked", true, Uniform(true, 255), false,
+         Uniform(false, 200)},
     };
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (const auto& c : cases) {
@@ -96,8 +92,8 @@ TEST(InfoWindow, CopiesThePreferencesInAndTheUsersChangesBackOut) {
         QWidget main(nullptr, Qt::FramelessWindowHint);
         main.setGeometry(mainPlace);
         main.show();
-        TInfoPreferences preferences = c.before;
-        TInfoPreferences shown{};
+        TPreferences preferences = c.before;
+        TPreferences shown{};
         QPoint openedAt;
         QSize frame;
         WhenModal([&](QWidget* modal) {

@@ -280,8 +280,8 @@ TEST_F(MainWindow, FailedSettingsSaveIsReportedAndTheCloseGoesOn) {
 
 TEST_F(MainWindow, FrameColourShowsTheWindowAgainWithTheFirstOperation) {
     fixedUi->combo_FWReop->SetItemIndexNoClick(2);
-    state->NoSelectAfterCalc = true;
-    state->UseTransparency = false;
+    state->Preferences.NoSelectAfterCalc = true;
+    state->Preferences.UseTransparency = false;
     infotest::WhenModal([](QWidget* modal) {
         auto* info = dynamic_cast<TForm_IH*>(modal);
         ASSERT_NE(info, nullptr);
@@ -299,20 +299,20 @@ TEST_F(MainWindow, FrameColourShowsTheWindowAgainWithTheFirstOperation) {
     EXPECT_EQ(form->grab().toImage().pixel(0, 0), qRgb(0, 255, 0));
     // Showing the window again selects the first operation and keeps the preferences.
     EXPECT_EQ(fixedUi->combo_FWReop->currentIndex(), 0);
-    EXPECT_TRUE(state->NoSelectAfterCalc);
-    EXPECT_FALSE(state->UseTransparency);
+    EXPECT_TRUE(state->Preferences.NoSelectAfterCalc);
+    EXPECT_FALSE(state->Preferences.UseTransparency);
 }
 
 TEST_F(MainWindow, AShowAfterTheStartKeepsEveryPreference) {
-    state->CopyResultToClipboard = true;
-    state->NoSelectAfterCalc = true;
-    state->UseTransparency = false;
+    state->Preferences.CopyResultToClipboard = true;
+    state->Preferences.NoSelectAfterCalc = true;
+    state->Preferences.UseTransparency = false;
     fixedUi->combo_FWReop->SetItemIndexNoClick(2);
     form->hide();
     form->show();
-    EXPECT_TRUE(state->CopyResultToClipboard);
-    EXPECT_TRUE(state->NoSelectAfterCalc);
-    EXPECT_FALSE(state->UseTransparency);
+    EXPECT_TRUE(state->Preferences.CopyResultToClipboard);
+    EXPECT_TRUE(state->Preferences.NoSelectAfterCalc);
+    EXPECT_FALSE(state->Preferences.UseTransparency);
     EXPECT_EQ(fixedUi->combo_FWReop->currentIndex(), 0);
 }
 
