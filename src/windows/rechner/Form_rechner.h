@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QKeyEvent;
@@ -187,13 +188,37 @@ private:
     void PostAppendChar(char ch);
     void PostCaret(int position);
 
-    // Function, editing and memory buttons (Form_rechner_buttons.cpp).
+    // The buttons of the strip (Form_rechner_buttons.cpp): one row each, from which every
+    // button is made, placed, given its hint and its name for a screen reader, and wired. A
+    // button runs either a function of the engine on the input line (Operation, through
+    // RechenfunktionbyTag) or a handler of its own.
+    struct TStripButton {
+        TZULButton* TForm_rechnerControls::*Member;
+        const char* Glyph;
+        int Left;
+        int Top;
+        int Width;
+        int Height;
+        // The first row's buttons have none; those of the big window's row are moved by the
+        // mode switch.
+        int Tag;
+        // The engine's function and the kind of its result; Kind means nothing for a handler.
+        void (TZULEval::*Operation)(const AnsiString&, EvalResult&);
+        ResultKind Kind;
+        void (TForm_rechner::*Handler)();
+        const char* Hint;
+        const char* ReaderName;
+    };
+    static std::span<const TStripButton> StripButtons();
+    // Makes the buttons of the rows with `tag` and wires their clicks.
+    void CreateStripButtons(int tag);
     void RechenfunktionbyTag(QObject* Sender);
     void btn_piClick();
     void btn_DoKlammerClick();
     void btn_MPlusClick();
     void btn_MRClick();
     void btn_clearClick();
+    void btn_closeClick();
     void btn_PercentClick();
     void btn_FestwertClick();
 
@@ -230,8 +255,6 @@ private:
     // Creation (Form_rechner_layout.cpp).
     void CreateControls();
     void CreateButtonRow();
-    TZULButton* NewButton(QWidget* parent, const char* glyph, int left, int top, int width,
-                          int height, int tag);
     void CreatePanels();
     void SetUpHistoryList();
     void AssignHints();
@@ -253,6 +276,11 @@ private:
 
     // Runs a calculation; a floating-point fault is shown in a message box and gives false.
     bool RunCalculation(const std::function<void()>& calculation);
+    // Every calculation of the window: `evaluate` fills the engine's result; once it came
+    // without a fault, it is kept in LastResult and HandleResult shows it for `expression`.
+    // False after a fault, which left everything as it was.
+    bool Calculate(const AnsiString& expression, Extended exponent, ResultKind kind,
+                   const std::function<void(EvalResult&)>& evaluate);
     void ApplyOutcome(const HandleResultOutcome& outcome);
     void SelectInputText(int start, int length);
     AnsiString InputText() const;

@@ -62,6 +62,18 @@ bool TForm_rechner::RunCalculation(const std::function<void()>& calculation) {
     }
 }
 
+bool TForm_rechner::Calculate(const AnsiString& expression, Extended exponent, ResultKind kind,
+                              const std::function<void(EvalResult&)>& evaluate) {
+    // A fault leaves the previous result in place: the copy happens only once it succeeded.
+    EvalResult result;
+    if (!RunCalculation([&] { evaluate(result); })) {
+        return false;
+    }
+    LastResult = result;
+    HandleResult(expression, LastResult, exponent, kind);
+    return true;
+}
+
 void TForm_rechner::ShowErrorBox(const QString& text, bool selectable) {
     QtGermanTexts::Load();
     QMessageBox box(QMessageBox::Critical, ToQString(ApplicationTitle), text, QMessageBox::Ok);
@@ -75,12 +87,8 @@ void TForm_rechner::ShowErrorBox(const QString& text, bool selectable) {
 }
 
 void TForm_rechner::Recalculate() {
-    // A fault leaves the previous result in place: the copy happens only once it succeeded.
-    EvalResult result;
-    if (RunCalculation([&] { ZULEval1.Evaluate(StoredExpression, result); })) {
-        LastResult = result;
-        HandleResult(InputText(), LastResult, 0, rkPlain);
-    }
+    Calculate(InputText(), 0, rkPlain,
+              [this](EvalResult& result) { ZULEval1.Evaluate(StoredExpression, result); });
 }
 
 void TForm_rechner::spin_nachkommaDelayedChange() {

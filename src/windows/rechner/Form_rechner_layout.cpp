@@ -90,16 +90,6 @@ TForm_rechner::~TForm_rechner() {
     qApp->removeEventFilter(this);
 }
 
-TZULButton* TForm_rechner::NewButton(QWidget* parent, const char* glyph, int left, int top,
-                                     int width, int height, int tag) {
-    TZULButton* button = rechner_design::NewButton(parent, glyph, QRect(left, top, width, height));
-    button->SetTag(tag);
-    if (tag != 0) {
-        tagged_.emplace_back(button, tag);
-    }
-    return button;
-}
-
 void TForm_rechner::CreateControls() {
     Client = new TStripClient(this);
     Client->BandBottom = [this] { return btn_pi->y() + btn_pi->height(); };
@@ -127,19 +117,10 @@ void TForm_rechner::CreateControls() {
     SetUpHistoryList();
     TPasteAsLine::Install(Edit1->lineEdit());
 
-    btn_info = NewButton(Client, "info", 394, 1, 20, 20, 0);
-    btn_fontbigger = NewButton(Client, "fontbigger", 414, 1, 20, 10, 0);
-    btn_fontsmaller = NewButton(Client, "fontsmaller", 414, 11, 20, 10, 0);
-    btn_MaxMin = NewButton(Client, "small", 434, 1, 20, 20, 0);
+    CreateStripButtons(0);
     btn_MaxMin->SetCaption(QStringLiteral("2"));
     btn_fontbigger->SetCaptionPosition(tp_left);
     btn_fontsmaller->SetCaptionPosition(tp_left);
-    btn_close = NewButton(Client, "close", 454, 1, 20, 20, 0);
-    btn_fontbigger->OnClick = [this](QObject*) { btn_fontbiggerClick(); };
-    btn_fontsmaller->OnClick = [this](QObject*) { btn_fontsmallerClick(); };
-    btn_MaxMin->OnClick = [this](QObject*) { btn_MaxMinClick(); };
-    btn_close->OnClick = [this](QObject*) { close(); };
-    btn_info->OnClick = [this](QObject*) { btn_infoClick(); };
 
     Panel_Error = new QLabel(Client);
     // An error is spoken when it appears.
@@ -181,43 +162,12 @@ void TForm_rechner::CreateControls() {
 }
 
 void TForm_rechner::CreateButtonRow() {
-    struct RowButton {
-        TZULButton*& button;
-        const char* glyph;
-        int left;
-    };
-    const RowButton row[] = {
-        {btn_square, "square", 11},    {btn_xy, "xy", 37},
-        {btn_wurzel, "wurzel", 63},    {btn_1durchX, "1durchx", 89},
-        {btn_pi, "pi", 115},           {btn_DoKlammer, "klammer", 141},
-        {btn_sin, "sin", 172},         {btn_cos, "cos", 198},
-        {btn_tangens, "tan", 224},     {btn_arctan, "arctan", 250},
-        {btn_MPlus, "mplus", 281},     {btn_MR, "mr", 307},
-        {btn_clear, "clear", 333},     {btn_Persitent, "liste", 365},
-        {btn_Percent, "percent", 391}, {btn_Festwert, "festwert", 417},
-        {btn_QIX, "qix", 448},
-    };
-    for (const RowButton& b : row) {
-        b.button = NewButton(Client, b.glyph, b.left, 24, 26, 26, kRowTag);
-    }
-    for (TZULButton* f :
-         {btn_square, btn_xy, btn_wurzel, btn_1durchX, btn_sin, btn_cos, btn_tangens, btn_arctan}) {
-        f->OnClick = [this](QObject* sender) { RechenfunktionbyTag(sender); };
-    }
-    btn_pi->OnClick = [this](QObject*) { btn_piClick(); };
-    btn_DoKlammer->OnClick = [this](QObject*) { btn_DoKlammerClick(); };
-    btn_MPlus->OnClick = [this](QObject*) { btn_MPlusClick(); };
-    btn_MR->OnClick = [this](QObject*) { btn_MRClick(); };
-    btn_clear->OnClick = [this](QObject*) { btn_clearClick(); };
+    CreateStripButtons(kRowTag);
     btn_wurzel->SetCaptionPosition(tp_bottom);
     btn_MR->setEnabled(false);
     for (TZULButton* toggle : {btn_Persitent, btn_Percent, btn_Festwert}) {
         toggle->SetNormalFlat(false);
     }
-    btn_Persitent->OnClick = [this](QObject*) { btn_PersitentClick(); };
-    btn_Percent->OnClick = [this](QObject*) { btn_PercentClick(); };
-    btn_Festwert->OnClick = [this](QObject*) { btn_FestwertClick(); };
-    btn_QIX->OnClick = [this](QObject*) { btn_QIXClick(); };
     Form_PListe.OnFormHide = [this] { btn_Persitent->SetDown(false); };
     Form_PListe.OnFrameKnown = [this] { PlaceLogWindow(); };
 
@@ -240,74 +190,22 @@ void TForm_rechner::CreateButtonRow() {
 }
 
 void TForm_rechner::AssignHints() {
-    const std::pair<QWidget*, const char*> hints[] = {
-        {btn_square, "Berechnet ggf. die Eingabe und\r\nquadriert das Ergebnis."},
-        {btn_wurzel, "Berechnet ggf. die Eingabe und\r\nzieht die Wurzel des Ergebnisses.\r\n"
-                     "TASTE: <w>"},
-        {btn_1durchX, "Berechnet ggf. die Eingabe und\r\nteilt eins durch das Ergebnis (1/x)"},
-        {btn_sin, "Berechnet ggf. die Eingabe und\r\nzeigt den Sinus des Ergebnisses an (in "
-                  "Altgrad DEG)"},
-        {btn_cos, "Berechnet ggf. die Eingabe und\r\nzeigt den Cosinus des Ergebnisses an (in "
-                  "Altgrad DEG)"},
-        {btn_tangens, "Berechnet ggf. die Eingabe und\r\nzeigt den Tangens des Ergebnisses an "
-                      "(in Altgrad DEG)"},
-        {btn_arctan, "Berechnet ggf. die Eingabe und\r\nzeigt den Arcustangens des Ergebnisses "
-                     "an (in Altgrad DEG)"},
-        {btn_xy, "Berechnet ggf. die Eingabe und\r\nund potenziert das Ergebnis ... oder "
-                 "...\r\nSie geben dies direkt ein über \"^\" (z.B. 12^2)"},
-        {btn_pi, "Fügt die Zahl PI in das Eingabefeld ein.\r\nTASTE: <p>"},
-        {btn_fontbigger, "Vergrößert die Schrift"},
-        {btn_fontsmaller, "Verkleinert die Schrift"},
-        {spin_nachkomma, "Anzahl der Nachkommastellen\r\n(mit diesen gerundeten Ergebnissen wird "
-                         "weitergerechnet)"},
-        {btn_info, "Programminfos und\r\nEinstellungen"},
-        {btn_MaxMin, "Umschalten zwischen\r\ngroßem und kleinem Fenster"},
-        {btn_close, "Programm\r\nbeenden"},
-        {btn_DoKlammer, "Fügt Klammern ein ( )\r\nMarkierter Text wird umschlossen\r\n<Taste F8>"},
-        {btn_MPlus, "Merkt sich die Zahl\r\n<Taste M>"},
-        {btn_MR, "Fügt die gemerkte\r\nZahl wieder ein <Taste R>"},
-        {btn_clear, "Clear <Taste c>\r\nLöscht die Eingabezeile"},
-        {btn_Persitent, "Gesamtliste der aktuellen Berechnungen\r\n...oder öffnen gespeicherter "
-                        "Berechnungen"},
-        {btn_Percent, "Prozentrechnung"},
-        {btn_Festwert, "Festwertoperation"},
-        {btn_QIX, "Startet das Programm QIX\r\n(quixwerk)"},
-    };
-    for (const auto& [control, text] : hints) {
+    const auto assign = [](QWidget* control, const char* text) {
         control->setToolTip(Hint(text));
         control->setToolTipDuration(kHintTime);
+    };
+    for (const TStripButton& row : StripButtons()) {
+        assign(this->*row.Member, row.Hint);
     }
+    assign(spin_nachkomma, "Anzahl der Nachkommastellen\r\n(mit diesen gerundeten Ergebnissen "
+                           "wird weitergerechnet)");
 }
 
 void TForm_rechner::AssignAccessibleNames() {
-    const std::pair<QWidget*, const char*> names[] = {
-        {Edit1, "Eingabe"},
-        {Edit1->lineEdit(), "Eingabe"},
-        {btn_info, "Programminfos und Einstellungen"},
-        {btn_fontbigger, "Schrift vergrößern"},
-        {btn_fontsmaller, "Schrift verkleinern"},
-        {btn_MaxMin, "Umschalten zwischen großem und kleinem Fenster"},
-        {btn_close, "Programm beenden"},
-        {btn_square, "Quadrat"},
-        {btn_xy, "Potenz"},
-        {btn_wurzel, "Wurzel"},
-        {btn_1durchX, "Kehrwert"},
-        {btn_pi, "Pi"},
-        {btn_DoKlammer, "Klammern"},
-        {btn_sin, "Sinus"},
-        {btn_cos, "Cosinus"},
-        {btn_tangens, "Tangens"},
-        {btn_arctan, "Arcustangens"},
-        {btn_MPlus, "Zahl merken"},
-        {btn_MR, "Gemerkte Zahl einfügen"},
-        {btn_clear, "Eingabe löschen"},
-        {btn_Persitent, "Rechenprotokoll"},
-        {btn_Percent, "Prozentrechnung"},
-        {btn_Festwert, "Festwertoperation"},
-        {btn_QIX, "QIX starten"},
-    };
-    for (const auto& [control, name] : names) {
-        control->setAccessibleName(QString::fromUtf8(name));
+    Edit1->setAccessibleName(QStringLiteral("Eingabe"));
+    Edit1->lineEdit()->setAccessibleName(QStringLiteral("Eingabe"));
+    for (const TStripButton& row : StripButtons()) {
+        (this->*row.Member)->setAccessibleName(QString::fromUtf8(row.ReaderName));
     }
     rechner_design::NameSpin(spin_nachkomma, QStringLiteral("Nachkommastellen"));
     Edit1->view()->setAccessibleName(QStringLiteral("Verlauf der Rechnungen"));
