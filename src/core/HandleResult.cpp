@@ -23,9 +23,10 @@ TextSelection ErrorSelection(int position, const AnsiString& inputLineText) {
 
 } // namespace
 
-HandleResultOutcome HandleResult(const AnsiString& expression, const EvalResult& result,
-                                 Extended exponent, ResultKind kind, int decimals,
-                                 const TPreferences& preferences, const AnsiString& inputLineText) {
+HandleResultOutcome ResultOutcome(const AnsiString& expression, const EvalResult& result,
+                                  Extended exponent, ResultKind kind, int decimals,
+                                  const TPreferences& preferences,
+                                  const AnsiString& inputLineText) {
     HandleResultOutcome outcome;
     if (result.Code != evOk) {
         outcome.ErrorMessage = ErrorMessage(result.Code);

@@ -37,10 +37,11 @@ struct HandleResultOutcome {
     AnsiString ErrorMessage;
 };
 
+// What the main window's HandleResult makes of a result, decided here and applied there.
 // expression is the text the history shows for the calculation; exponent is the exponent of
 // an x^y calculation (0 otherwise); inputLineText is the input line's current text, in which
 // an error's position is selected. The position counts characters of
 // CleanInput(inputLineText), the text the engine saw.
-HandleResultOutcome HandleResult(const AnsiString& expression, const EvalResult& result,
-                                 Extended exponent, ResultKind kind, int decimals,
-                                 const TPreferences& preferences, const AnsiString& inputLineText);
+HandleResultOutcome ResultOutcome(const AnsiString& expression, const EvalResult& result,
+                                  Extended exponent, ResultKind kind, int decimals,
+                                  const TPreferences& preferences, const AnsiString& inputLineText);

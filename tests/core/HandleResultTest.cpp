@@ -33,7 +33,7 @@ TPreferences Unpadded() {
 
 TEST(HandleResult, SuccessFillsInputLineHistoryLogAndClipboard) {
     const HandleResultOutcome o =
-        HandleResult("2+3", Success(5), 0, rkPlain, 14, Unpadded(), "2+3");
+        ResultOutcome("2+3", Success(5), 0, rkPlain, 14, Unpadded(), "2+3");
     EXPECT_TRUE(o.Success);
     EXPECT_EQ(o.InputText, "5");
     EXPECT_EQ(o.Selection, (TextSelection{0, 1}));
@@ -47,42 +47,43 @@ TEST(HandleResult, SuccessFillsInputLineHistoryLogAndClipboard) {
 TEST(HandleResult, PreferencesShapeTheOutcome) {
     TPreferences padded;
     const HandleResultOutcome withZeros =
-        HandleResult("2+3", Success(5), 0, rkPlain, 14, padded, "2+3");
+        ResultOutcome("2+3", Success(5), 0, rkPlain, 14, padded, "2+3");
     EXPECT_EQ(withZeros.InputText, "5,00000000000000");
     EXPECT_EQ(withZeros.Selection, (TextSelection{0, 16}));
     EXPECT_EQ(withZeros.ClipboardText, "2 + 3 = 5,00000000000000");
 
     TPreferences caretAtEnd = Unpadded();
     caretAtEnd.NoSelectAfterCalc = true;
-    EXPECT_EQ(HandleResult("1000+234,5", Success(1234.5L), 0, rkPlain, 2, caretAtEnd, "").Selection,
-              (TextSelection{7, 0}));
+    EXPECT_EQ(
+        ResultOutcome("1000+234,5", Success(1234.5L), 0, rkPlain, 2, caretAtEnd, "").Selection,
+        (TextSelection{7, 0}));
 
     TPreferences resultOnly = Unpadded();
     resultOnly.CopyWithFormula = false;
     EXPECT_EQ(
-        HandleResult("1000+234,5", Success(1234.5L), 0, rkPlain, 2, resultOnly, "").ClipboardText,
+        ResultOutcome("1000+234,5", Success(1234.5L), 0, rkPlain, 2, resultOnly, "").ClipboardText,
         "1.234,5");
 
     TPreferences noClipboard = Unpadded();
     noClipboard.CopyResultToClipboard = false;
     EXPECT_FALSE(
-        HandleResult("2+3", Success(5), 0, rkPlain, 2, noClipboard, "").ClipboardText.has_value());
+        ResultOutcome("2+3", Success(5), 0, rkPlain, 2, noClipboard, "").ClipboardText.has_value());
 }
 
 TEST(HandleResult, FunctionResultsCarryTheirPrefixAndFormula) {
     const HandleResultOutcome root =
-        HandleResult("2+2", Success(2), 0, rkSqrt, 2, Unpadded(), "2+2");
+        ResultOutcome("2+2", Success(2), 0, rkSqrt, 2, Unpadded(), "2+2");
     EXPECT_EQ(root.HistoryResultLine, "<Wurzel> = 2 [Genauigkeit:  2 Stellen]");
     EXPECT_EQ(root.ClipboardText, "Wurzel aus (2 + 2) = 2");
 
     const HandleResultOutcome power =
-        HandleResult("2+7", Success(81), 2, rkPower, 2, Unpadded(), "2+7");
+        ResultOutcome("2+7", Success(81), 2, rkPower, 2, Unpadded(), "2+7");
     EXPECT_EQ(power.HistoryResultLine, "< X^y  mit y: 2 > = 81 [Genauigkeit:  2 Stellen]");
     EXPECT_EQ(power.LogLine, "2+7 < X^y  mit y: 2 > = 81 [Genauigkeit:  2 Stellen]");
     EXPECT_EQ(power.ClipboardText, "(2 + 7)^2 = 81");
 
     const HandleResultOutcome bigExponent =
-        HandleResult("2", Success(1), 1000, rkPower, 0, Unpadded(), "2");
+        ResultOutcome("2", Success(1), 1000, rkPower, 0, Unpadded(), "2");
     EXPECT_EQ(bigExponent.HistoryResultLine, "< X^y  mit y: 1E3 > = 1 [ohne Nachkommastelle]");
     EXPECT_EQ(bigExponent.ClipboardText, "(2)^1E3 = 1");
 }
@@ -106,8 +107,8 @@ TEST(HandleResult, ErrorSelectsTheOffendingCharacter) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const HandleResultOutcome o = HandleResult(c.inputLine, Failure(c.code, c.position), 0,
-                                                   rkPlain, 2, TPreferences{}, c.inputLine);
+        const HandleResultOutcome o = ResultOutcome(c.inputLine, Failure(c.code, c.position), 0,
+                                                    rkPlain, 2, TPreferences{}, c.inputLine);
         EXPECT_FALSE(o.Success);
         EXPECT_EQ(o.ErrorMessage, c.message);
         EXPECT_EQ(o.Selection, c.selection);
@@ -149,7 +150,7 @@ TEST(HandleResult, ErrorSelectionCountsRemovedCharactersBackIn) {
         engine.Evaluate(CleanInput(c.inputLine), result);
         ASSERT_NE(result.Code, evOk);
         const HandleResultOutcome o =
-            HandleResult(c.inputLine, result, 0, rkPlain, 2, TPreferences{}, c.inputLine);
+            ResultOutcome(c.inputLine, result, 0, rkPlain, 2, TPreferences{}, c.inputLine);
         EXPECT_EQ(o.Selection, c.selection);
     }
 }

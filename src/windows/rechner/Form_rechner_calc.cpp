@@ -98,8 +98,8 @@ void TForm_rechner::spin_nachkommaDelayedChange() {
 
 void TForm_rechner::HandleResult(const AnsiString& expression, const EvalResult& result,
                                  Extended exponent, ResultKind kind) {
-    ApplyOutcome(::HandleResult(expression, result, exponent, kind, spin_nachkomma->Value(),
-                                Preferences, InputText()));
+    ApplyOutcome(ResultOutcome(expression, result, exponent, kind, spin_nachkomma->Value(),
+                               Preferences, InputText()));
 }
 
 void TForm_rechner::ApplyOutcome(const HandleResultOutcome& outcome) {
