@@ -90,15 +90,6 @@ public:
 
     TFrameColourChosen OnFrameColourChosen;
 
-    // Handlers, also called directly where the behaviour is needed.
-    void FormShow();
-    void cb_permaCopyChange();
-    void cb_SingleInstChange();
-    void btn_selColClick();
-    void btn_okClick();
-    void btn_lnkClick();
-    void btn_PrintClick();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -107,6 +98,15 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // The handlers of the window and its controls (Form_IH_actions.cpp).
+    void FormShow();
+    void cb_permaCopyChange();
+    void cb_SingleInstChange();
+    void btn_selColClick();
+    void btn_okClick();
+    void btn_lnkClick();
+    void btn_PrintClick();
+
     void Place();
     void PlaceWithFrame();
     // On a screen too short for the whole window (a high scale factor on a small screen) the

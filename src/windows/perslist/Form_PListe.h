@@ -52,12 +52,6 @@ public:
     void ShowNotSavedCaption() override;
     QWidget& Window() override { return *this; }
 
-    // Tool bar handlers. btn_openClick asks for a saved log in the lists folder and opens it.
-    void btn_openClick(QObject* Sender);
-    void btn_explorerClick(QObject* Sender);
-    void btn_RemoveXClick(QObject* Sender);
-    void cb_ReadonlyChange(QObject* Sender);
-
     // The step after the file dialog: replaces the whole text with the saved log at `path`
     // and shows the path as the caption. A file that is missing, unreadable, too large or no
     // text leaves text and caption as they were and tells the user why. Returns whether the
@@ -72,6 +66,12 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // Tool bar handlers. btn_openClick asks for a saved log in the lists folder and opens it.
+    void btn_openClick(QObject* Sender);
+    void btn_explorerClick(QObject* Sender);
+    void btn_RemoveXClick(QObject* Sender);
+    void cb_ReadonlyChange(QObject* Sender);
+
     void CreateControls();
     void CreateToolBar();
     void CreateMemo();

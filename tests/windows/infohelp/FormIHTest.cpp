@@ -135,12 +135,13 @@ TEST(InfoWindow, CopiesThePreferencesInAndTheUsersChangesBackOut) {
 TEST(InfoWindow, FormulaCopyFollowsTheClipboardCopy) {
     TPrivateHome home;
     TForm_IH form(nullptr);
-    form.SetPreferences({false, 150, false, false, true, false, true});
+    form.SetPreferences({.CopyResultToClipboard = false, .CopyWithFormula = true});
     form.show();
     EXPECT_FALSE(Ui(form).cb_CopyWithF->isEnabled());
 
-    form.SetPreferences({false, 150, false, true, true, false, true});
-    form.FormShow();
+    form.SetPreferences({.CopyResultToClipboard = true, .CopyWithFormula = true});
+    form.hide();
+    form.show();
     EXPECT_TRUE(Ui(form).cb_CopyWithF->isEnabled());
     Click(Ui(form).cb_permaCopy);
     EXPECT_FALSE(Ui(form).cb_CopyWithF->isEnabled());
@@ -205,10 +206,10 @@ TEST(InfoWindow, FrameColourGoesToTheMainWindowOnlyWhenConfirmed) {
         dialog->setCurrentColor(QColor(10, 20, 30));
         dialog->accept();
     });
-    form.btn_selColClick();
+    Ui(form).btn_selCol->Click();
     EXPECT_EQ(initial, QColor(Qt::black));
     WhenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-    form.btn_selColClick();
+    Ui(form).btn_selCol->Click();
     EXPECT_EQ(chosen, std::vector<TColor>{RGBColor(10, 20, 30)});
 }
 

@@ -76,7 +76,7 @@ TEST_F(LogWindowTest, StrippingIgnoresWhereTheWindowWrapsALine) {
     ASSERT_LT(view.CharacterRect({0, 0}).top(),
               view.CharacterRect({0, static_cast<int>(calculation.size())}).top())
         << "the line does not wrap";
-    log.btn_RemoveXClick(Ui(log).btn_RemoveX);
+    Ui(log).btn_RemoveX->Click();
     EXPECT_EQ(log.LogLines(), (Lines{calculation, ""}));
 }
 
@@ -157,7 +157,7 @@ TEST_F(LogWindowTest, LinesOfAHiddenWindowShowUpInOrder) {
     log.InsertLogLine("1 = 1 [ohne Nachkommastelle]");
     log.InsertLogLine("2 = 2 [ohne Nachkommastelle]");
     // Stripping also reaches lines that have never been shown.
-    log.btn_RemoveXClick(Ui(log).btn_RemoveX);
+    Ui(log).btn_RemoveX->Click();
     log.InsertLogLine("3 = 3 [ohne Nachkommastelle]");
     log.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));

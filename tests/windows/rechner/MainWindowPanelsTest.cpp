@@ -291,8 +291,8 @@ TEST_F(MainWindow, FrameColourShowsTheWindowAgainWithTheFirstOperation) {
             dialog->setCurrentColor(QColor(0, 255, 0));
             dialog->accept();
         });
-        info->btn_selColClick();
-        info->btn_okClick();
+        Ui(*info).btn_selCol->Click();
+        Ui(*info).btn_ok->Click();
     });
     ui->btn_info->Click();
     EXPECT_TRUE(form->isVisible());
