@@ -283,6 +283,9 @@ void TZULButton::Click() {
         update();
         return;
     }
+    // The handler may delete the button (it closes what holds it): nothing of it is touched
+    // afterwards then.
+    QPointer<TZULButton> self(this);
     if (buttontyp_ == typ_normal) {
         if (ctrl_) {
             if (OnSTRGClick) {
@@ -298,7 +301,9 @@ void TZULButton::Click() {
     } else {
         OpenExecuteTarget();
     }
-    update();
+    if (self) {
+        update();
+    }
 }
 
 void TZULButton::Press() {

@@ -532,6 +532,33 @@ TEST_F(ButtonTest, MouseHoldSurvivesTheButtonBeingDeleted) {
     }
 }
 
+TEST_F(ButtonTest, ClickSurvivesTheButtonBeingDeleted) {
+    // A handler may close what holds the button; the click must not touch it afterwards.
+    const struct {
+        const char* name;
+        void (*click)(TZULButton*);
+    } ways[] = {
+        {"Click", [](TZULButton* b) { b->Click(); }},
+        {"Press", [](TZULButton* b) { b->Press(); }},
+        {"mouse",
+         [](TZULButton* b) {
+             QTest::mouseClick(b, Qt::LeftButton, {}, {5, 5});
+         }},
+    };
+    for (const auto& way : ways) {
+        TZULButton* b = MakeButton();
+        int clicks = 0;
+        b->OnClick = [&](QObject* sender) {
+            ++clicks;
+            delete sender;
+        };
+        QPointer<TZULButton> guard(b);
+        way.click(b);
+        EXPECT_TRUE(guard.isNull()) << way.name;
+        EXPECT_EQ(clicks, 1) << way.name;
+    }
+}
+
 TEST(ZULButtonHold, MouseHoldStopsWhenTheReleaseCannotArrive) {
     for (const HoldBreak& b : HoldBreaks()) {
         QWidget window;
