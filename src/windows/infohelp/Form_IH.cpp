@@ -7,6 +7,7 @@
 #include "controls/ZULHSlider.h"
 #include "windows/common/ScreenAreas.h"
 #include "windows/common/WindowPictures.h"
+#include "windows/common/platform/WindowPlatform.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,10 +16,6 @@
 #include <iterator>
 #include <memory>
 #include <utility>
-
-#ifdef ZC_HAVE_XCB
-#include "windows/common/X11Connection.h"
-#endif
 
 namespace {
 
@@ -34,36 +31,6 @@ constexpr std::pair<TZULCheckBox * TForm_IHControls::*, bool TPreferences::*> kP
 
 // The help text keeps at least this many pixels (about five lines) on a short screen.
 constexpr int kMinimumHelpTextHeight = 64;
-
-// Asks the window manager for a frame of border and title bar alone, without minimise,
-// maximise and close buttons, that can be moved but not sized. For a title bar without
-// buttons Qt's hints only leave out the buttons' functions and name no decorations, which
-// window managers that draw their buttons anyway read as no request at all. Qt writes its
-// hints when it creates the native window; these replace them before the window is mapped.
-void AskForTitleBarWithoutButtons(QWidget& window) {
-#ifdef ZC_HAVE_XCB
-    xcb_connection_t* connection = X11Connection();
-    if (connection == nullptr) {
-        return;
-    }
-    // The Motif hints: which fields count, the functions, the decorations, the input mode
-    // (not given) and a status.
-    constexpr std::uint32_t kFunctionsGiven = 1;
-    constexpr std::uint32_t kDecorationsGiven = 2;
-    constexpr std::uint32_t kMoveFunction = 4;
-    constexpr std::uint32_t kBorderDecoration = 2;
-    constexpr std::uint32_t kTitleDecoration = 8;
-    const std::uint32_t hints[] = {kFunctionsGiven | kDecorationsGiven, kMoveFunction,
-                                   kBorderDecoration | kTitleDecoration, 0, 0};
-    const xcb_atom_t atom = X11Atom(connection, "_MOTIF_WM_HINTS");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
-                        static_cast<xcb_window_t>(window.winId()), atom, atom, 32,
-                        static_cast<std::uint32_t>(std::size(hints)), hints);
-    xcb_flush(connection);
-#else
-    (void)window;
-#endif
-}
 
 } // namespace
 
@@ -151,7 +118,7 @@ void TForm_IH::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     PlaceWithFrame();
     if (!event->spontaneous()) {
-        AskForTitleBarWithoutButtons(*this);
+        window_platform::AskForTitleBarWithoutButtons(*this);
         FormShow();
     }
 }

@@ -14,7 +14,6 @@
 #include "engine/ZULEval.h"
 #include "storage/SettingsFile.h"
 #include "windows/common/PrivateMembers.h"
-#include "windows/common/X11Stacking.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -47,6 +46,9 @@ class TZULSimpleComboBox;
 struct HandleResultOutcome;
 struct TSettingsValues;
 class EStorageError;
+namespace window_platform {
+class THook;
+}
 
 // The main window's controls, by their design names. The window keeps them to itself (a
 // private base); tests and benchmarks reach them through TPrivateMembers.
@@ -327,7 +329,9 @@ private:
     TRecoveryJournal* journal_ = nullptr;
     // The drop-down's items; owned by the input line.
     THistoryModel* history_ = nullptr;
-    TX11StackingWatch stackingWatch_;
+    // The window system's word of every change of the stacking order, from the first
+    // deactivation on; none where it cannot tell.
+    std::unique_ptr<window_platform::THook> stackingWatch_;
     // Since the last raise of the keep-on-top timer; invalid before the first.
     QElapsedTimer lastRaise_;
     bool savedAtClose_ = false;

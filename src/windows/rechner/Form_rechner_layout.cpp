@@ -11,6 +11,7 @@
 #include "core/StripLayout.h"
 #include "windows/common/LogWindow.h"
 #include "windows/common/WindowPictures.h"
+#include "windows/common/platform/WindowPlatform.h"
 #include "windows/rechner/FixedValuePanel.h"
 #include "windows/rechner/Form_rechner.h"
 #include "windows/rechner/Form_rechner_design.h"

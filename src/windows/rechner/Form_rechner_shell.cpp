@@ -13,6 +13,7 @@
 #include "storage/StorageFolders.h"
 #include "windows/common/InfoWindow.h"
 #include "windows/common/LogWindow.h"
+#include "windows/common/platform/WindowPlatform.h"
 #include "windows/rechner/Form_rechner.h"
 #include "windows/rechner/Form_rechner_design.h"
 #include "windows/rechner/StripClient.h"
@@ -31,10 +32,6 @@
 #include <cstdio>
 #include <utility>
 
-#ifdef ZC_HAVE_XCB
-#include "windows/common/X11Connection.h"
-#endif
-
 namespace {
 
 using rechner_design::kBorder;
@@ -49,38 +46,7 @@ const char* const kSiblingFile = "qix";
 } // namespace
 
 void TForm_rechner::HideTaskbarEntry() {
-#ifdef ZC_HAVE_XCB
-    xcb_connection_t* connection = X11Connection();
-    if (connection == nullptr) {
-        return;
-    }
-    const xcb_atom_t state = X11Atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skip[] = {X11Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                               X11Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    const auto window = static_cast<xcb_window_t>(winId());
-    if (!testAttribute(Qt::WA_Mapped)) {
-        // Window managers read these states when the window is mapped; Qt keeps states it
-        // did not set itself.
-        xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32, 2,
-                            skip);
-    } else {
-        // A mapped window asks the window manager to add the states.
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = window;
-        message.type = state;
-        message.data.data32[0] = 1; // add
-        message.data.data32[1] = skip[0];
-        message.data.data32[2] = skip[1];
-        message.data.data32[3] = 1; // asked by the application
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        xcb_send_event(connection, 0, root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
-    }
-    xcb_flush(connection);
-#endif
+    window_platform::HideTaskbarEntry(*this);
 }
 
 void TForm_rechner::SetColor(TColor value) {
@@ -249,9 +215,12 @@ void TForm_rechner::appeventsDeactivate() {
         SetWindowAlpha(Form_PListe.Window(), Preferences.TransparencyAlpha);
     }
     // The watch starts with the first deactivation, so the start does not wait for it.
-    if (Timer2->isSingleShot() && !stackingWatch_.Install([this] { KeepOnTopSoon(); })) {
-        Timer2->setSingleShot(false);
-        Timer2->start(kKeepOnTopInterval);
+    if (Timer2->isSingleShot() && !stackingWatch_) {
+        stackingWatch_ = window_platform::WatchStacking([this] { KeepOnTopSoon(); });
+        if (!stackingWatch_) {
+            Timer2->setSingleShot(false);
+            Timer2->start(kKeepOnTopInterval);
+        }
     }
     KeepOnTopSoon();
 }
@@ -262,12 +231,10 @@ void TForm_rechner::FormActivate() {
 }
 
 void TForm_rechner::StartKeepingOnTop() {
-#ifdef ZC_HAVE_XCB
-    if (X11Connection() != nullptr) {
+    if (window_platform::TellsStackingChanges()) {
         Timer2->setSingleShot(true);
         return;
     }
-#endif
     Timer2->start();
 }
 
@@ -292,18 +259,14 @@ void TForm_rechner::Timer2Timer() {
     }
     // Every raise is a restack that the X server, the window manager and every other program
     // handle: it is only made when another window lies over the strip.
-    if (Timer2->isSingleShot() && !X11WindowIsCovered(*this)) {
+    if (Timer2->isSingleShot() && !window_platform::IsCovered(*this)) {
         return;
     }
     raise();
     lastRaise_.start();
-#ifdef ZC_HAVE_XCB
     // Nothing else makes an idle program send its requests: without this the raise would
-    // wait for the next event the X server sends us.
-    if (xcb_connection_t* connection = X11Connection()) {
-        xcb_flush(connection);
-    }
-#endif
+    // wait for the next event the window system sends us.
+    window_platform::SendRequests();
 }
 
 void TForm_rechner::moveEvent(QMoveEvent* event) {

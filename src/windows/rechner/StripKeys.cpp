@@ -1,87 +1,12 @@
 #include "windows/rechner/StripKeys.h"
 
-#include <QAbstractNativeEventFilter>
+#include "windows/common/platform/WindowPlatform.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
-#ifdef ZC_HAVE_XCB
-#include "windows/common/X11Connection.h"
-
-#include <cstdlib>
-// The keyboard extension's header names a field "explicit".
-#define explicit xkb_explicit
-#include <xcb/xkb.h>
-#undef explicit
-#endif
-
 namespace {
-
-#ifdef ZC_HAVE_XCB
-constexpr xcb_keysym_t kDeadCircumflex = 0xFE52;
-
-// Under X11 the input method turns the caret key into a dead key that waits for the next
-// key, so the press is taken from the X event stream before the input method sees it. The
-// key is found by what it types unshifted, so Shift and the other modifiers do not matter.
-class CaretKeyFilter : public QAbstractNativeEventFilter {
-public:
-    explicit CaretKeyFilter(std::function<void()> caretKey) : caretKey_(std::move(caretKey)) {}
-
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (eventType != "xcb_generic_event_t") {
-            return false;
-        }
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7F) != XCB_KEY_PRESS) {
-            return false;
-        }
-        const auto* press = static_cast<const xcb_key_press_event_t*>(message);
-        if (!IsCaretKey(press->detail)) {
-            return false;
-        }
-        if (caretKey_) {
-            caretKey_();
-        }
-        return true;
-    }
-
-private:
-    static bool IsCaretKey(xcb_keycode_t keycode) {
-        xcb_connection_t* connection = X11Connection();
-        if (connection == nullptr) {
-            return false;
-        }
-        // Asked at every press, so a layout switched while the program runs is followed.
-        xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(
-            connection, xcb_get_keyboard_mapping(connection, keycode, 1), nullptr);
-        if (reply == nullptr) {
-            return false;
-        }
-        const bool caret = xcb_get_keyboard_mapping_keysyms_length(reply) > 0 &&
-                           xcb_get_keyboard_mapping_keysyms(reply)[0] == kDeadCircumflex;
-        std::free(reply);
-        return caret;
-    }
-
-    std::function<void()> caretKey_;
-};
-
-// By default the X server reports a held key as a stream of release and press pairs, and the
-// toolkit can tell a repeat from a new stroke only when the next press has already arrived.
-// Asked for detectable repeats, the server sends the presses alone and one release when the
-// key is let go, so a key-up command acts once however long its key is held.
-void AskForDetectableAutoRepeat(xcb_connection_t* connection) {
-    const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(connection, &xcb_xkb_id);
-    if (xkb == nullptr || !xkb->present) {
-        return;
-    }
-    const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-    std::free(xcb_xkb_per_client_flags_reply(
-        connection,
-        xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0),
-        nullptr));
-}
-#endif
 
 bool IsEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -91,23 +16,15 @@ bool IsEnter(int key) {
 
 TStripKeys::TStripKeys(QWidget& strip, QObject& inputLine) : strip_(strip), inputLine_(inputLine) {
     qApp->installEventFilter(this);
-#ifdef ZC_HAVE_XCB
-    if (xcb_connection_t* connection = X11Connection()) {
-        AskForDetectableAutoRepeat(connection);
-        caretKeyFilter_ = std::make_unique<CaretKeyFilter>([this] {
-            if (OnCaretKey) {
-                OnCaretKey();
-            }
-        });
-        qApp->installNativeEventFilter(caretKeyFilter_.get());
-    }
-#endif
+    window_platform::ReportHeldKeysOnce();
+    caretKeyCatch_ = window_platform::CatchCaretKey([this] {
+        if (OnCaretKey) {
+            OnCaretKey();
+        }
+    });
 }
 
 TStripKeys::~TStripKeys() {
-    if (caretKeyFilter_) {
-        qApp->removeNativeEventFilter(caretKeyFilter_.get());
-    }
     qApp->removeEventFilter(this);
 }
 

@@ -8,9 +8,11 @@
 #include <functional>
 #include <memory>
 
-class QAbstractNativeEventFilter;
 class QKeyEvent;
 class QWidget;
+namespace window_platform {
+class THook;
+}
 
 class TStripKeys : public QObject {
 public:
@@ -42,5 +44,5 @@ private:
     // The key whose press the strip took as a command; its release is taken too.
     int consumedKey_ = 0;
     // Catches the caret key before the platform's input method makes it a dead key.
-    std::unique_ptr<QAbstractNativeEventFilter> caretKeyFilter_;
+    std::unique_ptr<window_platform::THook> caretKeyCatch_;
 };

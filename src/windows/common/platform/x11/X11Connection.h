@@ -1,9 +1,8 @@
 #pragma once
 // The X server connection of the program when it runs on X11 with a live display; nothing
-// under other platforms (the offscreen one included, which may offer the X11 interface
-// without a connection).
+// under the other platforms one build can run on (Wayland, offscreen, which may offer the X11
+// interface without a connection).
 
-#ifdef ZC_HAVE_XCB
 #include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
@@ -25,4 +24,3 @@ inline xcb_atom_t X11Atom(xcb_connection_t* connection, const char* name) {
     std::free(reply);
     return atom;
 }
-#endif
