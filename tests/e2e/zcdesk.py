@@ -614,7 +614,7 @@ def set_monitors(desk, *areas):
     run. Returns once the X server lists them."""
     for index, area in enumerate(areas):
         add_monitor(desk, index, area)
-    wait_until(lambda: monitors(desk) == [tuple(area) for area in areas], timeout=5,
+    wait_until(lambda: monitors(desk) == [tuple(area) for area in areas],
                what=f"the monitors {areas}")
 
 
