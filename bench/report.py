@@ -217,6 +217,7 @@ GAINS = """What each change gained, measured when it was made, against the state
 
 def main():
     build = Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else REPO / "build"
+    startup.use_build(build)
     print("start and memory after start ...", flush=True)
     (calc_ms, calc_mib), (bare_ms, bare_mib), (_, controls_mib) = start_and_memory(
         [build / "bin" / name
