@@ -9,6 +9,7 @@
 #include "SingleInstance.h"
 #include "WindowSystem.h"
 #include "ZephCalcApplication.h"
+#include "base/StartTimeline.h"
 #include "controls/ControlAccessibility.h"
 #include "storage/RecoveryJournal.h"
 #include "windows/infohelp/ProgramIcon.h"
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    MarkStartPoint("main");
     if (const std::optional<int> exitCode = AnswerOnTerminal(argc, argv)) {
         return *exitCode;
     }
@@ -28,19 +30,25 @@ int main(int argc, char* argv[]) {
     if (start == TSingleInstance::TStart::HandedOver) {
         return 0;
     }
+    MarkStartPoint("single instance checked");
     const bool platformRequested = RequestX11Platform();
     TZephCalcApplication app(argc, argv);
     if (platformRequested) {
         WithdrawPlatformRequest();
     }
+    MarkStartPoint("application made");
     InstallControlAccessibility();
     TSignalWatcher terminationSignals;
     ReportWindowSystemLimits();
     const std::unique_ptr<TRecoveryJournal> journal = StartRecoveryJournal();
 
+    MarkStartPoint("journal started");
     QApplication::setWindowIcon(ProgramIcon());
+    MarkStartPoint("window icon set");
     TForm_PListe Form_PListe;
+    MarkStartPoint("log window made");
     TForm_rechner Form_rechner(Form_PListe);
+    MarkStartPoint("main window made");
     Form_rechner.SetRecoveryJournal(journal.get());
     singleInstance.Serve([&Form_rechner] { BringApplicationToFront(Form_rechner); });
     terminationSignals.OnSignal = [&Form_rechner](int) { Form_rechner.EndSession(); };
@@ -54,6 +62,7 @@ int main(int argc, char* argv[]) {
                      [&Form_rechner] { Form_rechner.SaveUnattended(); });
     WatchForLateReaders(Form_rechner);
     Form_rechner.show();
+    MarkStartPoint("window shown");
     // The user types at once after starting. Some window managers give a window without a
     // taskbar entry the focus only when it asks for it.
     Form_rechner.activateWindow();

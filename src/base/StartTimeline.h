@@ -1,0 +1,7 @@
+#pragma once
+
+// Time stamps at fixed points of the program's start, for finding where the start's time
+// goes: with ZC_START_TIMELINE set in the environment, each point prints its CLOCK_MONOTONIC
+// time on standard error ("zephcalc start timeline: POINT at N ns"), which bench/startup.py
+// lays beside the exec and the map of the window. Without it nothing is printed.
+void MarkStartPoint(const char* point);
