@@ -163,40 +163,52 @@ def start_table(build):
     return "\n".join(rows)
 
 
-TIMELINE_MARK = re.compile(r"^zephcalc start timeline: (.+) at (\d+) ns$")
+TIMELINE_MARK = re.compile(
+    r"^zephcalc start timeline: (.+) at (\d+) ns, (\d+) ns of processor time$")
 
 
 def timeline_run(binary):
-    """One start of the program with its time stamps: [(point, ms after the exec)], ending
-    with the map of the window."""
+    """One start of the program with its time stamps: {point: (ms after the exec, ms of
+    processor time the program had used)}, with the map of the window as "window mapped"."""
     with Desktop() as desk:
         stamps = desk.root / "timeline"
         with open(stamps, "w") as errors:
             _, shown, exec_ns = start_shown(desk, binary,
                                             environment={"ZC_START_TIMELINE": "1"},
                                             stderr=errors)
-        points = []
+            # The server may map the window before the program's show() has returned.
+            time.sleep(SETTLE)
+        points = {"window mapped": (1000 * shown, None)}
         for line in stamps.read_text().splitlines():
             mark = TIMELINE_MARK.match(line)
             if mark:
-                points.append((mark.group(1), (int(mark.group(2)) - exec_ns) / 1e6))
-    return [*points, ("window mapped", 1000 * shown)]
+                points[mark.group(1)] = ((int(mark.group(2)) - exec_ns) / 1e6,
+                                         int(mark.group(3)) / 1e6)
+    return points
 
 
 def timeline(build):
-    """The phases of zephcalc's start from the exec to the map: median ms of each over RUNS
-    starts and its share of the median whole."""
+    """The phases of zephcalc's start from the exec to the map, in the order of their
+    median times: median ms of each over RUNS starts, its share of the median whole, and
+    the median processor time the program used in it. Processor time varies far less with
+    the load of the shared cores than the time on the clock."""
     runs = [timeline_run(build / "bin" / "zephcalc") for _ in range(RUNS)]
-    names = [name for name, _ in runs[0]]
-    lines = ["| phase (until) | median ms | share |", "|---|---|---|"]
-    whole = statistics.median(run[-1][1] for run in runs)
-    previous = "exec"
-    for index, name in enumerate(names):
-        spans = [run[index][1] - (run[index - 1][1] if index else 0) for run in runs]
-        span = statistics.median(spans)
-        lines.append(f"| {previous} \u2192 {name} | {span:.1f} | {100 * span / whole:.0f} % |")
+    names = sorted(runs[0], key=lambda name: statistics.median(run[name][0] for run in runs))
+    lines = ["| phase (until) | median ms | share | processor ms |", "|---|---|---|---|"]
+    whole = statistics.median(run["window mapped"][0] for run in runs)
+    previous = None
+    for name in names:
+        span = statistics.median(run[name][0] - (run[previous][0] if previous else 0)
+                                 for run in runs)
+        used = ""
+        if runs[0][name][1] is not None:
+            used = statistics.median(run[name][1] - (run[previous][1] if previous else 0)
+                                     for run in runs)
+            used = f"{used:.1f}"
+        lines.append(f"| {previous or 'exec'} \u2192 {name} | {span:.1f} | "
+                     f"{100 * span / whole:.0f} % | {used} |")
         previous = name
-    lines.append(f"| exec \u2192 window mapped | {whole:.1f} | 100 % |")
+    lines.append(f"| exec \u2192 window mapped | {whole:.1f} | 100 % | |")
     return "\n".join(lines)
 
 

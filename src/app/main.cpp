@@ -3,6 +3,7 @@
 // signal, the end of the session or of the display, a crash), the day's calculations are
 // kept.
 #include "CommandLineAnswer.h"
+#include "FirstFrame.h"
 #include "FrontWindows.h"
 #include "LateReaders.h"
 #include "SessionGuard.h"
@@ -10,6 +11,7 @@
 #include "WindowSystem.h"
 #include "ZephCalcApplication.h"
 #include "base/StartTimeline.h"
+#include "base/qt/QtGermanTexts.h"
 #include "controls/ControlAccessibility.h"
 #include "storage/RecoveryJournal.h"
 #include "windows/infohelp/ProgramIcon.h"
@@ -61,6 +63,10 @@ int main(int argc, char* argv[]) {
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &Form_rechner,
                      [&Form_rechner] { Form_rechner.SaveUnattended(); });
     WatchForLateReaders(Form_rechner);
+    AfterFirstFrame(Form_rechner, [] {
+        MarkStartPoint("first frame");
+        QtGermanTexts::LoadIfReaderListens();
+    });
     Form_rechner.show();
     MarkStartPoint("window shown");
     // The user types at once after starting. Some window managers give a window without a

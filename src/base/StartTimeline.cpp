@@ -9,8 +9,11 @@ void MarkStartPoint(const char* point) {
     if (!wanted) {
         return;
     }
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    std::fprintf(stderr, "zephcalc start timeline: %s at %lld ns\n", point,
-                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    const auto nanoseconds = [](clockid_t clock) {
+        timespec now{};
+        clock_gettime(clock, &now);
+        return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    };
+    std::fprintf(stderr, "zephcalc start timeline: %s at %lld ns, %lld ns of processor time\n",
+                 point, nanoseconds(CLOCK_MONOTONIC), nanoseconds(CLOCK_PROCESS_CPUTIME_ID));
 }
