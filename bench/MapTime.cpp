@@ -5,8 +5,10 @@
 //     bench_map_time PROGRAM [ARGUMENTS...]
 //
 // Prints one line when the window is mapped: the program's process id, the milliseconds from
-// exec to the map, and the CLOCK_MONOTONIC nanoseconds of the exec (to lay a program's own
-// time stamps beside it). Then it waits for the program and ends with its exit code. A window
+// exec to the map, the CLOCK_MONOTONIC nanoseconds of the exec (to lay a program's own time
+// stamps beside it), and the milliseconds of processor time all the program's threads had
+// used by the map (from the scheduler's account, which other work on the shared cores hardly
+// moves). Then it waits for the program and ends with its exit code. A window
 // is the program's when its _NET_WM_PID is the program's process id or, for programs that set
 // none, when its WM_CLASS instance is the program file's name.
 #include <X11/Xatom.h>
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <libgen.h>
 #include <poll.h>
@@ -33,6 +36,33 @@ static long long NowNs() {
 // A window may be gone before the helper asks about it.
 static int IgnoreErrors(Display*, XErrorEvent*) {
     return 0;
+}
+
+// Nanoseconds the process's threads have run on a processor, from /proc/PID/task/*/schedstat.
+static long long ProcessorNs(pid_t pid) {
+    char folder[64];
+    std::snprintf(folder, sizeof folder, "/proc/%d/task", static_cast<int>(pid));
+    DIR* tasks = opendir(folder);
+    if (tasks == nullptr) {
+        return -1;
+    }
+    long long total = 0;
+    while (const dirent* task = readdir(tasks)) {
+        if (task->d_name[0] == '.') {
+            continue;
+        }
+        char path[384];
+        std::snprintf(path, sizeof path, "%s/%s/schedstat", folder, task->d_name);
+        if (FILE* file = std::fopen(path, "r")) {
+            long long ran = 0;
+            if (std::fscanf(file, "%lld", &ran) == 1) {
+                total += ran;
+            }
+            std::fclose(file);
+        }
+    }
+    closedir(tasks);
+    return total;
 }
 
 static bool IsProgramsWindow(Display* display, Window window, pid_t pid, const char* name) {
@@ -101,8 +131,9 @@ int main(int argc, char* argv[]) {
             } else if (event.type == MapNotify &&
                        IsProgramsWindow(display, event.xmap.window, pid, programName)) {
                 const long long mapNs = NowNs();
-                printf("%d %.3f %lld\n", static_cast<int>(pid),
-                       static_cast<double>(mapNs - execNs) / 1e6, execNs);
+                std::printf("%d %.3f %lld %.3f\n", static_cast<int>(pid),
+                            static_cast<double>(mapNs - execNs) / 1e6, execNs,
+                            static_cast<double>(ProcessorNs(pid)) / 1e6);
                 fflush(stdout);
                 mapped = true;
             }

@@ -10,13 +10,17 @@
 #include "app/ZephCalcApplication.h"
 #endif
 
+#include "base/StartTimeline.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
+    MarkStartPoint("main");
     QApplication app(argc, argv);
+    MarkStartPoint("application made");
 #ifndef ZC_BARE_STRIP
     TZephCalcApplication::LoadFonts();
 #endif
@@ -47,6 +51,8 @@ int main(int argc, char* argv[]) {
     QLineEdit line(&window);
     line.setGeometry(3, 3, 390, 22);
 #endif
+    MarkStartPoint("main window made");
     window.show();
+    MarkStartPoint("window shown");
     return app.exec();
 }

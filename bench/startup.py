@@ -9,12 +9,13 @@ change of load on the shared cores during the run hits all alike. VmRSS is read 
 after the map. Prints per program the median, the interquartile range and the resident memory,
 and the ratios against the bare strip with the design's own controls (bench_bare_strip).
 
-    python3 bench/startup.py [build folder]              (default: build)
+    python3 bench/startup.py [build folder [earlier zephcalc]]   (default: build)
     python3 bench/startup.py [build folder] --timeline   where zephcalc's start goes
 
-With --timeline zephcalc runs with ZC_START_TIMELINE=1, which prints its time stamps at fixed
-points of the start on standard error; the phases between them, from the exec to the map, are
-given as medians over RUNS starts with their share of the whole.
+With --timeline zephcalc and the bare strip run with ZC_START_TIMELINE=1, which prints their
+time stamps at fixed points of the start on standard error; the phases between them, from
+the exec to the map, are given as medians over RUNS starts with their share of the whole and
+the processor time used in each.
 """
 
 import re
@@ -58,7 +59,8 @@ def memory_kib(pid):
 
 def start_shown(desk, binary, *args, environment=None, **popen_options):
     """Starts the program through the start timer and waits until its window is mapped:
-    (process id, seconds from exec to the map, CLOCK_MONOTONIC nanoseconds of the exec)."""
+    (process id, seconds from exec to the map, CLOCK_MONOTONIC nanoseconds of the exec,
+    milliseconds of processor time the program used until the map)."""
     timer = desk.start_program(str(binary), *args, binary=map_timer,
                                environment=environment, stdout=subprocess.PIPE,
                                **popen_options)
@@ -67,27 +69,33 @@ def start_shown(desk, binary, *args, environment=None, **popen_options):
     if not line:
         raise RuntimeError(f"{binary} showed no window (the start timer ended with "
                            f"{timer.process.poll()})")
-    pid, shown_ms, exec_ns = line.split()
-    return int(pid), float(shown_ms) / 1000, int(exec_ns)
+    pid, shown_ms, exec_ns, processor_ms = line.split()
+    return int(pid), float(shown_ms) / 1000, int(exec_ns), float(processor_ms)
 
 
-def first_window(binary, prepare=None, environment=None):
-    """Seconds from the exec until the window is mapped, and memory_kib() shortly after.
-    `prepare` gets the desktop before the start, to put files into its home folder;
-    `environment` is added to the program's."""
+def measured_start(binary, prepare=None, environment=None):
+    """Seconds from the exec until the window is mapped, memory_kib() shortly after, and the
+    milliseconds of processor time until the map. `prepare` gets the desktop before the
+    start, to put files into its home folder; `environment` is added to the program's."""
     with Desktop() as desk:
         if prepare is not None:
             prepare(desk)
-        pid, shown, _ = start_shown(desk, binary, environment=environment)
+        pid, shown, _, processor_ms = start_shown(desk, binary, environment=environment)
         time.sleep(SETTLE)
-        return shown, memory_kib(pid)
+        return shown, memory_kib(pid), processor_ms
+
+
+def first_window(binary, prepare=None, environment=None):
+    """Seconds from the exec until the window is mapped, and memory_kib() shortly after."""
+    shown, memory, _ = measured_start(binary, prepare, environment)
+    return shown, memory
 
 
 def resident_by_mapping(binary):
     """KiB resident per mapped file (by its name) or anonymous area ([heap], [anon], ...) of
     the program, read from /proc/PID/smaps when its window has been shown for a moment."""
     with Desktop() as desk:
-        pid, _, _ = start_shown(desk, binary)
+        pid, _, _, _ = start_shown(desk, binary)
         time.sleep(SETTLE)
         resident = {}
         name = None
@@ -121,7 +129,7 @@ def loader_statistics(binary):
     listed = subprocess.run(["ldd", str(binary)], capture_output=True, text=True, check=True)
     with Desktop() as desk:
         output = desk.root / "loader"
-        pid, _, _ = start_shown(
+        pid, _, _, _ = start_shown(
             desk, binary,
             environment={"LD_DEBUG": "statistics", "LD_DEBUG_OUTPUT": str(output)})
         text = (desk.root / f"loader.{pid}").read_text()
@@ -131,35 +139,44 @@ def loader_statistics(binary):
     return len(listed.stdout.strip().splitlines()), int(relocations.group(1))
 
 
-def interleaved(binaries):
-    """RUNS (seconds to window, memory KiB) pairs per program, the programs started in turn."""
+def interleaved(binaries, measure=first_window):
+    """RUNS measurements per program, (seconds to window, memory KiB) by default, the programs
+    started in turn."""
     runs = {binary: [] for binary in binaries}
     for _ in range(RUNS):
         for binary in binaries:
-            runs[binary].append(first_window(binary))
+            runs[binary].append(measure(binary))
     return runs
 
 
 def summary(runs):
-    """Median ms, first and third quartile ms, median resident MiB of one program's runs."""
-    shown = [1000 * seconds for seconds, _ in runs]
+    """Median ms, first and third quartile ms, median resident MiB and median processor ms
+    of one program's measured_start() runs."""
+    shown = [1000 * seconds for seconds, _, _ in runs]
     first, _, third = statistics.quantiles(shown, n=4)
-    resident = statistics.median(kib["VmRSS"] for _, kib in runs) / 1024
-    return statistics.median(shown), first, third, resident
+    resident = statistics.median(kib["VmRSS"] for _, kib, _ in runs) / 1024
+    processor = statistics.median(used for _, _, used in runs)
+    return statistics.median(shown), first, third, resident, processor
 
 
-def start_table(build):
-    """The start and memory table of zephcalc and the yardsticks, in Markdown; the ratios
-    are against the first yardstick."""
-    programs = [build / "bin" / name for name in ["zephcalc", *YARDSTICKS]]
-    figures = {program: summary(runs) for program, runs in interleaved(programs).items()}
-    base_ms, _, _, base_mib = figures[programs[1]]
-    rows = ["| program | median ms | IQR ms | RSS MiB | start ratio | RSS ratio |",
-            "|---|---|---|---|---|---|"]
-    for program, (median, first, third, mib) in figures.items():
-        rows.append(f"| `{program.name}` | {median:.1f} | {third - first:.1f} "
+def start_table(build, earlier=None):
+    """The start and memory table of zephcalc (and of an earlier build of it, when given) and
+    the yardsticks, in Markdown; the ratios are against the first yardstick."""
+    strip = build / "bin" / YARDSTICKS[0]
+    programs = [build / "bin" / "zephcalc", *([earlier] if earlier else []),
+                *(build / "bin" / name for name in YARDSTICKS)]
+    figures = {program: summary(runs)
+               for program, runs in interleaved(programs, measured_start).items()}
+    base_ms, _, _, base_mib, base_processor = figures[strip]
+    rows = ["| program | median ms | IQR ms | RSS MiB | start ratio | RSS ratio "
+            "| processor ms to the map | processor ratio |",
+            "|---|---|---|---|---|---|---|---|"]
+    for program, (median, first, third, mib, processor) in figures.items():
+        name = f"`{program.name}`" + (f" ({program})" if program == earlier else "")
+        rows.append(f"| {name} | {median:.1f} | {third - first:.1f} "
                     f"({first:.1f}\u2013{third:.1f}) | {mib:.1f} | {median / base_ms:.2f} | "
-                    f"{mib / base_mib:.2f} |")
+                    f"{mib / base_mib:.2f} | {processor:.1f} | "
+                    f"{processor / base_processor:.2f} |")
     return "\n".join(rows)
 
 
@@ -173,7 +190,7 @@ def timeline_run(binary):
     with Desktop() as desk:
         stamps = desk.root / "timeline"
         with open(stamps, "w") as errors:
-            _, shown, exec_ns = start_shown(desk, binary,
+            _, shown, exec_ns, _ = start_shown(desk, binary,
                                             environment={"ZC_START_TIMELINE": "1"},
                                             stderr=errors)
             # The server may map the window before the program's show() has returned.
@@ -187,12 +204,12 @@ def timeline_run(binary):
     return points
 
 
-def timeline(build):
-    """The phases of zephcalc's start from the exec to the map, in the order of their
+def timeline(program):
+    """The phases of a program's start from the exec to the map, in the order of their
     median times: median ms of each over RUNS starts, its share of the median whole, and
     the median processor time the program used in it. Processor time varies far less with
     the load of the shared cores than the time on the clock."""
-    runs = [timeline_run(build / "bin" / "zephcalc") for _ in range(RUNS)]
+    runs = [timeline_run(program) for _ in range(RUNS)]
     names = sorted(runs[0], key=lambda name: statistics.median(run[name][0] for run in runs))
     lines = ["| phase (until) | median ms | share | processor ms |", "|---|---|---|---|"]
     whole = statistics.median(run["window mapped"][0] for run in runs)
@@ -201,7 +218,7 @@ def timeline(build):
         span = statistics.median(run[name][0] - (run[previous][0] if previous else 0)
                                  for run in runs)
         used = ""
-        if runs[0][name][1] is not None:
+        if runs[0][name][1] is not None and (previous is None or runs[0][previous][1] is not None):
             used = statistics.median(run[name][1] - (run[previous][1] if previous else 0)
                                      for run in runs)
             used = f"{used:.1f}"
@@ -218,7 +235,13 @@ def main():
     use_build(build)
     load = Path("/proc/loadavg")
     before = load.read_text().split()[:3]
-    print(timeline(build) if "--timeline" in sys.argv else start_table(build))
+    earlier = Path(arguments[1]).resolve() if len(arguments) > 1 else None
+    if "--timeline" in sys.argv:
+        # The yardstick marks the same points as far as it has them.
+        for name in ("zephcalc", YARDSTICKS[0]):
+            print(f"{name}:\n{timeline(build / 'bin' / name)}\n")
+    else:
+        print(start_table(build, earlier))
     print(f"\n{RUNS} rounds; load average (1, 5, 15 min) before: {' '.join(before)}, "
           f"after: {' '.join(load.read_text().split()[:3])}")
 
