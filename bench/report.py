@@ -219,8 +219,12 @@ def main():
     build = Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else REPO / "build"
     startup.use_build(build)
     print("start and memory after start ...", flush=True)
-    (calc_ms, calc_mib), (strip_ms, strip_mib), (bare_ms, bare_mib), (_, controls_mib) = \
-        start_and_memory([build / "bin" / name for name in ("zephcalc", *startup.YARDSTICKS)])
+    start = startup.start_figures(build)
+    (calc_ms, _, _, calc_mib, _), (strip_ms, _, _, strip_mib, _), (_, _, _, controls_mib, _), \
+        (bare_ms, _, _, bare_mib, _) = start.values()
+    print("phases of the start ...", flush=True)
+    phases = {name: startup.timeline(build / "bin" / name)
+              for name in ("zephcalc", startup.YARDSTICKS[0])}
     print("where the memory goes ...", flush=True)
     calc_split, bare_split, controls_split = (
         startup.resident_by_mapping(build / "bin" / name)
@@ -305,10 +309,10 @@ Written by `python3 bench/report.py` (build: `cmake -S . -B build -G Ninja
   in turn, under Xvfb with openbox, each time with a fresh home and XDG folders.
   `bench_map_time` starts each and listens to the X server: the time runs from the exec
   until the server maps the program's first top-level window (median), with nothing polling
-  in between. VmRSS of the process is read {startup.SETTLE} s after the map (median of the
-  first {MEMORY_RUNS} runs). `python3 bench/startup.py` gives the same with the
-  interquartile range, `python3 bench/startup.py build --timeline` the phases of the
-  calculator's start.
+  in between. VmRSS of the process is read {startup.SETTLE} s after the map (median). The
+  table below (`python3 bench/startup.py`) adds the interquartile range and the processor
+  time each program used until the map; the phases of the start
+  (`python3 bench/startup.py build --timeline`) follow it.
 - **Libraries and second start** (`startup.py`): the shared libraries `ldd` lists, and the
   relocations the dynamic loader reports with `LD_DEBUG=statistics` for a start that shows
   the window; the time of a start that hands over to a running first copy and ends, median
@@ -348,6 +352,22 @@ The cores are shared with other work, so single figures vary by some per cent be
 {table(rows)}
 
 Targets missed: {", ".join(missed) if missed else "none"}.
+
+Start and memory after start, {startup.RUNS} rounds in turn (ratios against
+`bench_bare_strip`):
+
+{startup.start_table(start)}
+
+Where the start goes ({startup.RUNS} starts each, medians; the bare strip marks the points it
+has):
+
+`zephcalc`:
+
+{phases["zephcalc"]}
+
+`{startup.YARDSTICKS[0]}`:
+
+{phases[startup.YARDSTICKS[0]]}
 
 Peer calculators, started in turn with `zephcalc` and the bare window in one run as above
 (ratios against the bare window):

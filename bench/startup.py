@@ -159,15 +159,19 @@ def summary(runs):
     return statistics.median(shown), first, third, resident, processor
 
 
-def start_table(build, earlier=None):
-    """The start and memory table of zephcalc (and of an earlier build of it, when given) and
-    the yardsticks, in Markdown; the ratios are against the first yardstick."""
-    strip = build / "bin" / YARDSTICKS[0]
+def start_figures(build, earlier=None):
+    """summary() of zephcalc (and of an earlier build of it, when given) and of each
+    yardstick, by program file, from one interleaved run."""
     programs = [build / "bin" / "zephcalc", *([earlier] if earlier else []),
                 *(build / "bin" / name for name in YARDSTICKS)]
-    figures = {program: summary(runs)
-               for program, runs in interleaved(programs, measured_start).items()}
-    base_ms, _, _, base_mib, base_processor = figures[strip]
+    return {program: summary(runs)
+            for program, runs in interleaved(programs, measured_start).items()}
+
+
+def start_table(figures, earlier=None):
+    """start_figures() as a Markdown table; the ratios are against the first yardstick."""
+    base_ms, _, _, base_mib, base_processor = next(
+        summary for program, summary in figures.items() if program.name == YARDSTICKS[0])
     rows = ["| program | median ms | IQR ms | RSS MiB | start ratio | RSS ratio "
             "| processor ms to the map | processor ratio |",
             "|---|---|---|---|---|---|---|---|"]
@@ -241,7 +245,7 @@ def main():
         for name in ("zephcalc", YARDSTICKS[0]):
             print(f"{name}:\n{timeline(build / 'bin' / name)}\n")
     else:
-        print(start_table(build, earlier))
+        print(start_table(start_figures(build, earlier), earlier))
     print(f"\n{RUNS} rounds; load average (1, 5, 15 min) before: {' '.join(before)}, "
           f"after: {' '.join(load.read_text().split()[:3])}")
 

@@ -1,5 +1,6 @@
 #include "StartTimeline.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -9,11 +10,11 @@ void MarkStartPoint(const char* point) {
     if (!wanted) {
         return;
     }
-    const auto nanoseconds = [](clockid_t clock) {
-        timespec now{};
-        clock_gettime(clock, &now);
-        return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-    };
+    // The steady clock is CLOCK_MONOTONIC here, the clock the start timer takes the exec by.
+    const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                              std::chrono::steady_clock::now().time_since_epoch())
+                              .count();
+    const long long used = static_cast<long long>(std::clock()) * (1000000000LL / CLOCKS_PER_SEC);
     std::fprintf(stderr, "zephcalc start timeline: %s at %lld ns, %lld ns of processor time\n",
-                 point, nanoseconds(CLOCK_MONOTONIC), nanoseconds(CLOCK_PROCESS_CPUTIME_ID));
+                 point, now, used);
 }
