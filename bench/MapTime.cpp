@@ -14,6 +14,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 constexpr long long kGiveUpAfterMs = 30000;
 
@@ -102,7 +104,9 @@ int main(int argc, char* argv[]) {
     XSetErrorHandler(IgnoreErrors);
     const Window root = DefaultRootWindow(display);
     // Top-level windows are created on the root; each is then watched for its own map, which
-    // a reparenting window manager reports to the frame rather than to the root.
+    // a reparenting window manager reports to the frame rather than to the root. The helper
+    // may be too late to watch a window on a busy machine: the map of the frame that a
+    // program's window was moved into (the root sees both) counts as well.
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
     const int connection = ConnectionNumber(display);
@@ -121,6 +125,11 @@ int main(int argc, char* argv[]) {
         _exit(127);
     }
 
+    std::vector<Window> frames;
+    const auto isProgramsMap = [&](Window window) {
+        return std::find(frames.begin(), frames.end(), window) != frames.end() ||
+               IsProgramsWindow(display, window, pid, programName);
+    };
     bool mapped = false;
     while (!mapped) {
         while (!mapped && XPending(display) > 0) {
@@ -128,8 +137,10 @@ int main(int argc, char* argv[]) {
             XNextEvent(display, &event);
             if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
                 XSelectInput(display, event.xcreatewindow.window, StructureNotifyMask);
-            } else if (event.type == MapNotify &&
-                       IsProgramsWindow(display, event.xmap.window, pid, programName)) {
+            } else if (event.type == ReparentNotify && event.xreparent.event == root &&
+                       IsProgramsWindow(display, event.xreparent.window, pid, programName)) {
+                frames.push_back(event.xreparent.parent);
+            } else if (event.type == MapNotify && isProgramsMap(event.xmap.window)) {
                 const long long mapNs = NowNs();
                 std::printf("%d %.3f %lld %.3f\n", static_cast<int>(pid),
                             static_cast<double>(mapNs - execNs) / 1e6, execNs,
