@@ -397,9 +397,10 @@ are not there at the start: they are made or loaded when first used.
 {GAINS}
 
 Notes: the start figure is the time until the X server maps the window, not until its first
-paint. Both starts take only some tens of milliseconds, so the load of the shared cores (and
-the polling with xdotool) swings their ratio widely from run to run; judge that target from
-several runs on a quiet machine. The engine's figures are absolute times and follow the
+paint (which follows the map by a few milliseconds). The starts take some tens of
+milliseconds on a quiet machine, so the load of the shared cores swings their clock times
+widely from run to run: the processor time to the map is the steadier figure, and the
+clock-time target is best judged from several runs on a quiet machine. The engine's figures are absolute times and follow the
 speed of the machine on the day: the same code measured 834 ns and 34 µs on a quieter day.
 `bench_key_latency` ends with an error if an Enter did not add its calculation to the history,
 so the latency figures always include a real calculation and the insertion into the long
