@@ -123,6 +123,7 @@ def describe(name, seconds, resident, peak, base):
 
 def main():
     build = Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else REPO / "build"
+    startup.use_build(build)
     history, logs = measure(build)
     print("Start to first shown window")
     for (name, _), figures in zip(HISTORY_CASES, history):

@@ -15,13 +15,14 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from startup import RUNS, first_window  # noqa: E402
+from startup import RUNS, first_window, use_build  # noqa: E402
 
 REPO = Path(__file__).resolve().parents[1]
 
 
 def main():
     build = (Path(sys.argv[1]) if len(sys.argv) > 1 else REPO / "build").resolve()
+    use_build(build)
     programs = {"zephcalc": build / "bin" / "zephcalc",
                 "bare window": build / "bin" / "bench_bare_window"}
     if len(sys.argv) > 2:

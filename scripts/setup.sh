@@ -24,6 +24,8 @@ packages=(
   x11-session-utils x11-xserver-utils
   # the X libraries the tests read the pointer's cursor with (XFixes)
   libx11-6 libxfixes3
+  # the start timer of the benchmarks listens to the X server through Xlib
+  libx11-dev
   # the accessibility bus inside a private D-Bus session, and the Atspi library the
   # accessibility tests read the program's accessible tree with
   at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi

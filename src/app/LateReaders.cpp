@@ -1,13 +1,13 @@
 #include "LateReaders.h"
 
+#include "FirstFrame.h"
+
 #include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QtGui/private/dbusconnection_p.h>
 #include <QtGui/private/qguiapplication_p.h>
@@ -63,21 +63,12 @@ bool TurnsOn(const QVariantMap& changed) {
            changed.value(QStringLiteral("ScreenReaderEnabled")).toBool();
 }
 
-// Waits for the window's first frame, then follows the status for the rest of the run.
+// Follows the status for the rest of the run.
 class TReaderWatch final : public QObject {
     Q_OBJECT
 
 public:
-    explicit TReaderWatch(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // After the frame is on the screen: the paint itself is still being handled.
-            QTimer::singleShot(0, this, &TReaderWatch::Start);
-        }
-        return false;
-    }
+    explicit TReaderWatch(QObject* parent) : QObject(parent) { Start(); }
 
 private slots:
     void StatusChanged(const QString& interface, const QVariantMap& changed,
@@ -115,7 +106,7 @@ private:
 } // namespace
 
 void WatchForLateReaders(QWidget& window) {
-    new TReaderWatch(window);
+    AfterFirstFrame(window, [&window] { new TReaderWatch(&window); });
 }
 
 #include "LateReaders.moc"

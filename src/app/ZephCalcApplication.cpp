@@ -1,6 +1,7 @@
 #include "ZephCalcApplication.h"
 
 #include "base/ProgramVersion.h"
+#include "base/StartTimeline.h"
 #include "base/qt/QtGermanTexts.h"
 
 #include <QFont>
@@ -30,7 +31,9 @@ TZephCalcApplication::TZephCalcApplication(int& argc, char** argv) : QApplicatio
     // called.
     setApplicationName(QString::fromLatin1(kDesktopId));
     setDesktopFileName(QString::fromLatin1(kDesktopId));
+    MarkStartPoint("Qt application made");
     LoadFonts();
+    MarkStartPoint("fonts loaded");
     // The whole interface speaks German, whatever the system's language: so do Qt's own
     // dialogs and context menus, once they are needed.
     QtGermanTexts::LoadWhenNeeded();

@@ -3,12 +3,15 @@
 // signal, the end of the session or of the display, a crash), the day's calculations are
 // kept.
 #include "CommandLineAnswer.h"
+#include "FirstFrame.h"
 #include "FrontWindows.h"
 #include "LateReaders.h"
 #include "SessionGuard.h"
 #include "SingleInstance.h"
 #include "WindowSystem.h"
 #include "ZephCalcApplication.h"
+#include "base/StartTimeline.h"
+#include "base/qt/QtGermanTexts.h"
 #include "controls/ControlAccessibility.h"
 #include "storage/RecoveryJournal.h"
 #include "windows/infohelp/ProgramIcon.h"
@@ -19,6 +22,7 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    MarkStartPoint("main");
     if (const std::optional<int> exitCode = AnswerOnTerminal(argc, argv)) {
         return *exitCode;
     }
@@ -28,19 +32,25 @@ int main(int argc, char* argv[]) {
     if (start == TSingleInstance::TStart::HandedOver) {
         return 0;
     }
+    MarkStartPoint("single instance checked");
     const bool platformRequested = RequestX11Platform();
     TZephCalcApplication app(argc, argv);
     if (platformRequested) {
         WithdrawPlatformRequest();
     }
+    MarkStartPoint("application made");
     InstallControlAccessibility();
     TSignalWatcher terminationSignals;
     ReportWindowSystemLimits();
     const std::unique_ptr<TRecoveryJournal> journal = StartRecoveryJournal();
 
+    MarkStartPoint("journal started");
     QApplication::setWindowIcon(ProgramIcon());
+    MarkStartPoint("window icon set");
     TForm_PListe Form_PListe;
+    MarkStartPoint("log window made");
     TForm_rechner Form_rechner(Form_PListe);
+    MarkStartPoint("main window made");
     Form_rechner.SetRecoveryJournal(journal.get());
     singleInstance.Serve([&Form_rechner] { BringApplicationToFront(Form_rechner); });
     terminationSignals.OnSignal = [&Form_rechner](int) { Form_rechner.EndSession(); };
@@ -53,7 +63,12 @@ int main(int argc, char* argv[]) {
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &Form_rechner,
                      [&Form_rechner] { Form_rechner.SaveUnattended(); });
     WatchForLateReaders(Form_rechner);
+    AfterFirstFrame(Form_rechner, [] {
+        MarkStartPoint("first frame");
+        QtGermanTexts::LoadIfReaderListens();
+    });
     Form_rechner.show();
+    MarkStartPoint("window shown");
     // The user types at once after starting. Some window managers give a window without a
     // taskbar entry the focus only when it asks for it.
     Form_rechner.activateWindow();

@@ -1,7 +1,9 @@
 #include "controls/ZULCheckBox.h"
 
 #include "base/qt/QtBase.h"
+#include "controls/CheckBoxPictures.h"
 #include "controls/ControlAccessibility.h"
+#include "controls/PngPicture.h"
 #include "controls/ZULCanvas.h"
 #include "controls/ZULTabStop.h"
 
@@ -23,11 +25,14 @@ static void LoadCheckBoxResources() {
 
 namespace {
 
-TZULPicture LoadPicture(const char* name, bool transparent) {
-    const TZULPicture picture =
-        TZULPicture::Load(QStringLiteral(":/checkbox/%1.png").arg(QLatin1String(name)));
+// The design bitmap for scale 1, drawn from its shapes for every other scale.
+TZULPicture LoadPicture(const char* name, TCheckBoxPicture shapes) {
+    const TZULPicture picture(
+        PngPicture(QStringLiteral(":/checkbox/%1.png").arg(QLatin1String(name))),
+        [shapes](qreal scale) { return DrawCheckBoxPicture(shapes, scale); });
     // The round pictures show the parent through their margin (the bottom-left pixel's colour).
-    if (transparent) {
+    if (shapes == TCheckBoxPicture::CircSet || shapes == TCheckBoxPicture::CircEmpty ||
+        shapes == TCheckBoxPicture::CircDisabled) {
         return picture.Converted(TransparentImage);
     }
     return picture.Converted(
@@ -49,9 +54,12 @@ TZULCheckBox::TZULCheckBox(QWidget* parent) : QWidget(parent) {
     LoadCheckBoxResources();
     setFocusPolicy(Qt::NoFocus);
     resize(80, 20);
-    pictures_ = {LoadPicture("CB_HOOKSET", false), LoadPicture("CB_HOOKLEER", false),
-                 LoadPicture("CB_HOOKNA", false),  LoadPicture("CB_CIRCSET", true),
-                 LoadPicture("CB_CIRCLEER", true), LoadPicture("CB_CIRCNA", true)};
+    pictures_ = {LoadPicture("CB_HOOKSET", TCheckBoxPicture::HookSet),
+                 LoadPicture("CB_HOOKLEER", TCheckBoxPicture::HookEmpty),
+                 LoadPicture("CB_HOOKNA", TCheckBoxPicture::HookDisabled),
+                 LoadPicture("CB_CIRCSET", TCheckBoxPicture::CircSet),
+                 LoadPicture("CB_CIRCLEER", TCheckBoxPicture::CircEmpty),
+                 LoadPicture("CB_CIRCNA", TCheckBoxPicture::CircDisabled)};
 }
 
 void TZULCheckBox::SetCaption(const AnsiString& value) {

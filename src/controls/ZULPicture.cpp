@@ -1,9 +1,7 @@
 #include "controls/ZULPicture.h"
 
-#include "controls/PngPicture.h"
 #include "controls/ZULCanvas.h"
 
-#include <QFileInfo>
 #include <cmath>
 
 namespace {
@@ -34,19 +32,6 @@ const QImage& TZULPicture::TScaled::At(qreal scale) {
     image.setDevicePixelRatio(scale);
     Made.emplace_back(scale, std::move(image));
     return Made.back().second;
-}
-
-TZULPicture TZULPicture::Load(const QString& path) {
-    const QFileInfo info(path);
-    const QString doubledPath = info.path() + QLatin1Char('/') + info.completeBaseName() +
-                                QStringLiteral("@2x.") + info.suffix();
-    QImage image = PngPicture(path);
-    // A design picture read from an "@2x" name would carry that ratio; it is the design size.
-    image.setDevicePixelRatio(1.0);
-    if (!QFileInfo::exists(doubledPath)) {
-        return image;
-    }
-    return {std::move(image), [doubledPath](qreal) { return PngPicture(doubledPath); }};
 }
 
 QSize TZULPicture::size() const {

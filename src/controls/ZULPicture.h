@@ -27,11 +27,6 @@ public:
     // the design picture, and a screen of scale 1 never needs one.
     TZULPicture(QImage image, TDrawAt drawAt);
 
-    // Loads `path` and, when it exists, the file of the same name with "@2x" before the
-    // extension as the version for every scale above 1. That one is read when first asked
-    // for: most screens never need it, and reading it for every picture would slow the start.
-    static TZULPicture Load(const QString& path);
-
     // The design picture.
     const QImage& Image() const { return image_; }
 

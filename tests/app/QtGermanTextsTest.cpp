@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QtGui/private/qguiapplication_p.h>
 #include <gtest/gtest.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -55,4 +58,18 @@ TEST(QtGermanTexts, AScreenReaderLoadsThem) {
     EXPECT_EQ(QCoreApplication::translate("QAccessibleActionInterface", "Press"),
               QStringLiteral("Drücken"));
     QAccessible::setActive(false);
+}
+
+// A reader that listens from the start is asked about once the first frame is up; without
+// one, Qt's texts stay unloaded.
+TEST(QtGermanTexts, OnlyAReaderListeningFromTheStartLoadsThem) {
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    ASSERT_NE(platform, nullptr);
+    QtGermanTexts::LoadIfReaderListens();
+    EXPECT_NE(CancelText(), kGermanCancel);
+    platform->setActive(true);
+    QtGermanTexts::LoadIfReaderListens();
+    EXPECT_EQ(CancelText(), kGermanCancel);
+    platform->setActive(false);
 }

@@ -580,16 +580,13 @@ class DataSafety(DesktopTest):
         dialog = self.choose_in_dialog(log, "a folder.txt")
         time.sleep(0.5)
         self.assertIn(dialog, self.desk.windows(self.calc))
-        # The first Escape may only close the list that completes the typed name.
-        for _ in range(2):
+        # Each Escape closes one window: the first may only close the list that completes the
+        # typed name.
+        while dialog in self.desk.windows(self.calc):
+            before = self.desk.windows(self.calc)
             self.desk.key(dialog, "Escape")
-            try:
-                wait_until(lambda: dialog not in self.desk.windows(self.calc), timeout=1,
-                           what="the dialog closed")
-                break
-            except TimeoutError:
-                pass
-        self.assertNotIn(dialog, self.desk.windows(self.calc))
+            wait_until(lambda: self.desk.windows(self.calc) != before,
+                       what="Escape closing the completion list or the dialog")
         self.assert_log_shows(log, *shown)
 
         for name, _, lines in DAMAGED_LOGS:

@@ -11,7 +11,8 @@ from positions import (CLOSE_BUTTON, DONE_BUTTON, FREE_SPOT, INFO_BUTTON, LOG_BU
                        SIBLING_BUTTON)
 from test_main_window_files import first_start_settings
 from zcdesk import (CARET_KEY, INFO_TITLE, LOG_TITLE, DesktopTest, add_monitor, cursor_image,
-                    frame_geometry, monitors, remove_monitor, set_monitors, wait_until)
+                    frame_geometry, monitors, remove_monitor, set_monitors, wait_for_value,
+                    wait_until)
 
 WIDTH, BIG, SMALL = 484, 60, 30  # the strip's width and its heights at font size 12
 LEFT_MONITOR, RIGHT_MONITOR = (0, 0, 1920, 1080), (1920, 0, 1920, 1080)
@@ -176,18 +177,33 @@ class MonitorsWhileRunning(ScreensTest):
 
 
     def test_a_message_box_opens_on_the_strips_monitor(self):
-        # The pointer on the other monitor: Qt would centre a box without owner there.
         window = self.start((3000, 32))
-        self.desk.run(["xdotool", "mousemove", "500", "500"])
-        self.desk.type(window, "10")
-        self.desk.key(window, CARET_KEY)
-        self.desk.type(window, "5000")
-        self.desk.key(window, "Return")
-        box = self.desk.wait_for_named_window(self.calc, "Taschenrechner by ZUL")
-        area = wait_until(lambda: self.settled(box), what="the message box framed")
-        wait_until(lambda: self.within(frame_geometry(self.desk, box), RIGHT_MONITOR),
-                   what=f"the message box on the right monitor; it is at {area}")
-        self.desk.key(box, "Return")
+
+        def overflow_box(pointer):
+            """Lets a calculation overflow with the pointer at `pointer` and returns the box."""
+            self.desk.run(["xdotool", "mousemove", *map(str, pointer)])
+            self.desk.key(window, "ctrl+a", "BackSpace")
+            self.desk.type(window, "10")
+            self.desk.key(window, CARET_KEY)
+            self.desk.type(window, "5000")
+            self.desk.key(window, "Return")
+            return self.desk.wait_for_named_window(self.calc, "Taschenrechner by ZUL")
+
+        def answer(box):
+            self.desk.key(box, "Return")
+            wait_until(lambda: box not in self.desk.windows(self.calc), what="the box closed")
+
+        # With the pointer on the strip's monitor, Qt centres a box without owner there.
+        box = overflow_box((3000, 500))
+        centred = wait_until(lambda: self.settled(box), what="the message box framed")
+        self.assert_within(centred, RIGHT_MONITOR, "the message box")
+        answer(box)
+        # With the pointer on the other monitor, where Qt would centre it, it opens at the same
+        # place.
+        box = overflow_box((500, 500))
+        wait_for_value(lambda: frame_geometry(self.desk, box), centred,
+                       "the message box centred on the strip's monitor")
+        answer(box)
 
 
 class WindowsAtTheEdges(ScreensTest):

@@ -26,6 +26,7 @@ then runs in a private D-Bus session with the accessibility bus, and accessible_
 what a screen reader sees of it (through zcatspi.py and the Atspi library).
 """
 
+import array
 import ast
 import json
 import os
@@ -513,10 +514,33 @@ class Picture:
         return tuple((value & mask) >> shift for mask, shift in self._shifts)
 
     def count(self, colour, box=None):
-        """How many pixels of the colour lie in box (x, y, width, height; all by default)."""
+        """How many pixels of the colour lie in box (x, y, width, height; all by default).
+        Whole rows are read as machine words: pixel by pixel, a screen's worth takes a minute
+        on a busy machine, longer than any wait for it."""
         x0, y0, w, h = box or (0, 0, self.width, self.height)
-        return sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w)
-                   if self.pixel(x, y) == colour)
+        wanted = sum(value << shift for value, (_, shift) in zip(colour, self._shifts))
+        used = sum(mask for mask, _ in self._shifts)
+        size = self._bytes_per_pixel
+        total = 0
+        for y in range(y0, y0 + h):
+            start = y * self.bytes_per_line + size * x0
+            total += sum(1 for value in self._row_values(self._pixels[start:start + size * w])
+                         if value & used == wanted)
+        return total
+
+    def _row_values(self, row):
+        """The pixel values of a row of raw pixels, as unsigned 32-bit numbers."""
+        big = self.byte_order != 0
+        if self._bytes_per_pixel == 3:
+            # Each pixel widened to four bytes, its value's lowest byte first.
+            wide = bytearray(len(row) // 3 * 4)
+            for byte in range(3):
+                wide[byte::4] = row[2 - byte::3] if big else row[byte::3]
+            row, big = bytes(wide), False
+        values = array.array("I", row)
+        if big != (sys.byteorder == "big"):
+            values.byteswap()
+        return values
 
 
 class AccessibleEvents:
@@ -614,7 +638,7 @@ def set_monitors(desk, *areas):
     run. Returns once the X server lists them."""
     for index, area in enumerate(areas):
         add_monitor(desk, index, area)
-    wait_until(lambda: monitors(desk) == [tuple(area) for area in areas], timeout=5,
+    wait_until(lambda: monitors(desk) == [tuple(area) for area in areas],
                what=f"the monitors {areas}")
 
 

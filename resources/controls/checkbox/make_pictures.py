@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the six 12 x 12 check-box pictures and writes them as PNG files next to this script,
-and each of them at twice the size ("@2x") for screens with two device pixels per pixel.
+and each of them at twice the size ("@2x") into the control tests' data, where they hold the
+program's own drawing for other scales (src/controls/CheckBoxPictures.cpp, which follows the
+same description) to these shapes.
 
 The 12 x 12 tick is laid out pixel by pixel; at twice the size it is drawn from its centre line,
 with the same colours at the stroke's edges. Frames, rings, dots and shading are shapes and
@@ -230,6 +232,7 @@ PICTURES = {
 
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
+    test_data = os.path.join(here, "..", "..", "..", "tests", "controls", "data")
     for name, draw in PICTURES.items():
         write_png(os.path.join(here, name + ".png"), draw())
-        write_png(os.path.join(here, name + "@2x.png"), draw(2))
+        write_png(os.path.join(test_data, name + "@2x.png"), draw(2))

@@ -63,9 +63,12 @@ bool Load() {
 }
 
 void LoadWhenNeeded() {
-    auto* watcher = new TWatcher;
+    new TWatcher;
+}
+
+void LoadIfReaderListens() {
     if (QAccessible::isActive()) {
-        watcher->accessibilityActiveChanged(true);
+        Load();
     }
 }
 

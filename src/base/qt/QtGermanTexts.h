@@ -14,4 +14,9 @@ bool Load();
 // dialogs still call Load() first.
 void LoadWhenNeeded();
 
+// Loads them when a screen reader listens already. Asking starts Qt's accessibility bridge
+// and its connection to the session bus, which the strip's first frame does not need: the
+// program asks once that frame is on the screen.
+void LoadIfReaderListens();
+
 } // namespace QtGermanTexts

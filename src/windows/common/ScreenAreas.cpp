@@ -83,6 +83,15 @@ bool TDialogsOnScreen::eventFilter(QObject* watched, QEvent* event) {
         if (!unframed) {
             unframed_.emplace_back(dialog);
         }
+        // Qt centres the dialog within its show event, before the window manager is asked to
+        // map it: a place corrected then is the one the window manager first frames, so no
+        // framed place of Qt's on another screen is left to be undone, which a busy window
+        // manager could apply after the correction.
+        opening_ = dialog;
+        QTimer::singleShot(0, this, [this] { opening_ = nullptr; });
+    } else if (dialog == opening_ && type == QEvent::Move) {
+        PlaceOpening(dialog);
+        return false;
     } else if (!unframed || dialog->frameGeometry().size() == dialog->size()) {
         // Until the window manager has framed it, a dialog moves only where Qt puts it as it
         // shows, which the look after the show covers; once it is framed and placed, a dialog
@@ -103,6 +112,18 @@ void TDialogsOnScreen::KeepSettled() {
             Keep(dialog);
         }
     }
+}
+
+void TDialogsOnScreen::PlaceOpening(QWidget* dialog) {
+    const TScreenRect screen = HoldingScreenArea(anchor_());
+    const QRect place = dialog->geometry();
+    if (dialog->parentWidget() == nullptr && !screen.Contains(ToScreenRect(place))) {
+        // Qt centres a dialog without owner on the screen under the pointer; it belongs at
+        // the same place on the strip's screen.
+        const QPoint shift = ToQRect(screen).center() - ToQRect(HoldingScreenArea(place)).center();
+        dialog->move(place.topLeft() + shift);
+    }
+    Keep(dialog);
 }
 
 void TDialogsOnScreen::Keep(QWidget* dialog) {

@@ -33,7 +33,9 @@ void PlacesItselfOnScreen(QWidget& dialog);
 
 // Puts every dialog of the program, frame and title bar included, wholly on the screen that
 // holds `anchor()` (the strip) when it opens: a message box, a question or a file dialog that
-// would lie partly off that screen, or on another one, is moved there by the smallest move.
+// would lie partly off that screen, or on another one, is moved there by the smallest move;
+// one without owner, which Qt centres on the screen under the pointer, is centred on the
+// strip's screen instead.
 // It looks again once the window manager has framed the dialog, and then leaves it to the
 // user.
 class TDialogsOnScreen : public QObject {
@@ -46,6 +48,7 @@ protected:
 
 private:
     void KeepSettled();
+    void PlaceOpening(QWidget* dialog);
     void Keep(QWidget* dialog);
     void Forget(QWidget* dialog);
 
@@ -53,4 +56,6 @@ private:
     QTimer* settle_;
     // The dialogs shown whose frame was not yet known when they were last looked at.
     std::vector<QPointer<QWidget>> unframed_;
+    // The dialog whose show is under way and not yet mapped.
+    QPointer<QWidget> opening_;
 };

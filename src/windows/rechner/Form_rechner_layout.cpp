@@ -1,5 +1,6 @@
 // The main window's composition: its controls at their client coordinates, the hints, the
 // two size modes and the font size of the input line.
+#include "base/StartTimeline.h"
 #include "controls/ControlAccessibility.h"
 #include "controls/SpezialSpin.h"
 #include "controls/ZULBMPMerker.h"
@@ -231,7 +232,9 @@ void TForm_rechner::FormShow(bool restored) {
         Panel_Festwerte->SetOperation(foAdd);
     }
     if (!SettingsLoaded) {
+        MarkStartPoint("first show");
         LoadSettings();
+        MarkStartPoint("settings loaded");
     }
     // The window's own look of its buttons, over whatever each was created with.
     for (TZULButton* button : findChildren<TZULButton*>()) {

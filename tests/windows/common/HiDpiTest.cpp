@@ -4,6 +4,7 @@
 // versions, at the place and size of the design. Other ratios are drawn into images of that
 // ratio and must not blend colours.
 #include "ControlTestSupport.h"
+#include "controls/CheckBoxPictures.h"
 #include "controls/ZULBevelPanel.h"
 #include "controls/ZULButton.h"
 #include "controls/ZULCheckBox.h"
@@ -220,21 +221,21 @@ TEST_F(HiDpi, ButtonStatesMatchScaleOneWithTheDoubledGlyph) {
     }
 }
 
-TEST_F(HiDpi, CheckBoxesShowTheirDoubledPictures) {
+TEST_F(HiDpi, CheckBoxesShowTheirPicturesDrawnForTheScale) {
     struct Case {
         const char* name;
         TCheckBoxStyle style;
         bool checked;
         bool enabled;
-        const char* picture;
+        TCheckBoxPicture picture;
     };
     const Case cases[] = {
-        {"tick set", cs_Hook, true, true, "CB_HOOKSET"},
-        {"tick empty", cs_Hook, false, true, "CB_HOOKLEER"},
-        {"tick disabled", cs_Hook, true, false, "CB_HOOKNA"},
-        {"dot set", cs_Dot, true, true, "CB_CIRCSET"},
-        {"dot empty", cs_Dot, false, true, "CB_CIRCLEER"},
-        {"dot disabled", cs_Dot, true, false, "CB_CIRCNA"},
+        {"tick set", cs_Hook, true, true, TCheckBoxPicture::HookSet},
+        {"tick empty", cs_Hook, false, true, TCheckBoxPicture::HookEmpty},
+        {"tick disabled", cs_Hook, true, false, TCheckBoxPicture::HookDisabled},
+        {"dot set", cs_Dot, true, true, TCheckBoxPicture::CircSet},
+        {"dot empty", cs_Dot, false, true, TCheckBoxPicture::CircEmpty},
+        {"dot disabled", cs_Dot, true, false, TCheckBoxPicture::CircDisabled},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,12 +245,9 @@ TEST_F(HiDpi, CheckBoxesShowTheirDoubledPictures) {
         box.SetChecked(c.checked);
         box.setEnabled(c.enabled);
         box.show();
-        const TZULPicture picture =
-            TZULPicture::Load(QStringLiteral(":/checkbox/%1.png").arg(QLatin1String(c.picture)));
-        ASSERT_EQ(picture.For(2.0).size(), QSize(24, 24));
         // The picture sits at (4, 4); the round ones leave their margin colour out.
         QImage expected = Multiplied(DrawnAt(&box, 1), 2);
-        const QImage doubled = picture.For(2.0).convertToFormat(QImage::Format_RGB32);
+        const QImage doubled = DrawCheckBoxPicture(c.picture, 2.0);
         const QRgb margin = doubled.pixel(0, 23);
         for (int y = 0; y < 24; ++y) {
             for (int x = 0; x < 24; ++x) {

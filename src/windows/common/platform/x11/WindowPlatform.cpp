@@ -288,10 +288,12 @@ void ReportHeldKeysOnce() {
         return;
     }
     const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-    std::free(xcb_xkb_per_client_flags_reply(
-        connection,
-        xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0),
-        nullptr));
+    // The answer is not waited for, which would hold the start up for a round trip to the
+    // server: the server carries out its requests in order, so the flag is set before the
+    // window it is asked for is even mapped.
+    xcb_discard_reply(connection, xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD,
+                                                           flag, flag, 0, 0, 0)
+                                      .sequence);
 }
 
 void AskForTitleBarWithoutButtons(QWidget& window) {
