@@ -61,7 +61,7 @@ DWORD ErrorCode(int error) {
     case EROFS:
         return ERROR_WRITE_PROTECT;
     case EISDIR:
-        return ERROR_DIRECTORY_NOT_SUPPORTED;
+        return ERROR_DIRECTORY;
     case EXDEV:
         return ERROR_NOT_SAME_DEVICE;
     default:
