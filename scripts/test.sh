@@ -51,12 +51,12 @@ windows() {
       -DCMAKE_BUILD_TYPE=Release -DZC_PURE_ONLY=ON -DZC_BENCH=OFF &&
     cmake --build build-mingw -j "$jobs" &&
     (
-      # A wine prefix of its own, kept beside the build; its server stays up for all tests.
+      # A wine prefix of its own, kept beside the build; the first test program makes it.
+      # One program at a time: two first starts at once in a new prefix can hang.
       export WINEPREFIX="$PWD/build-mingw/wine" WINEDEBUG=-all
-      /usr/lib/wine/wineserver -p &&
-        (cd build-mingw && ctest --output-on-failure -j "$jobs")
+      (cd build-mingw && ctest --output-on-failure --timeout 300)
       status=$?
-      /usr/lib/wine/wineserver -k || true
+      /usr/lib/wine/wineserver -k 2>/dev/null
       exit $status
     )
 }
