@@ -1,5 +1,12 @@
 # Test helpers shared by every test folder.
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+    # No GoogleTest is installed for the target: it is built from Debian's sources.
+    set(ZC_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources for a cross build")
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${ZC_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+else()
+    find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 
 # zc_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [ENVIRONMENT VAR=value ...] [SERIAL] [QT])
@@ -25,6 +32,15 @@ function(zc_add_gtest)
     if(ARG_ENVIRONMENT)
         list(APPEND props ENVIRONMENT "${ARG_ENVIRONMENT}")
     endif()
-    gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES ${props})
+    if(CMAKE_CROSSCOMPILING)
+        # One emulator start per program rather than per test case: starting one under wine
+        # costs about as much as all its cases together.
+        add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+        if(props)
+            set_tests_properties(${ARG_NAME} PROPERTIES ${props})
+        endif()
+    else()
+        gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                             PROPERTIES ${props})
+    endif()
 endfunction()

@@ -15,6 +15,8 @@ packages=(
   dpkg-dev debhelper fakeroot file desktop-file-utils appstream lintian man-db diffoscope-minimal
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the Qt-free libraries built for Windows (GoogleTest from its sources) and run under wine
+  g++-mingw-w64-x86-64-posix googletest wine64
   # the stress run of the tests (scripts/stress-tests.sh) keeps every core busy with it
   stress-ng
   # end-to-end tests: a real X server, a window manager, input and clipboard tools

@@ -2,7 +2,9 @@
 # Installs what is missing, builds everything and runs every test:
 #   1. build/       Release build of the whole program: unit, widget and end-to-end tests;
 #   2. build-fuzz/  the fuzz targets (clang, libFuzzer) run over their seed corpora;
-#   3. build-asan/  the Qt-free libraries and their unit tests under address and UB sanitizers.
+#   3. build-asan/  the Qt-free libraries and their unit tests under address and UB sanitizers;
+#   4. build-mingw/ the Qt-free libraries and their unit tests built for Windows (mingw-w64)
+#                   and run under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -44,9 +46,25 @@ sanitized() {
       ctest --output-on-failure -j "$jobs")
 }
 
+windows() {
+  cmake -S . -B build-mingw -G Ninja --toolchain cmake/mingw-w64.cmake \
+      -DCMAKE_BUILD_TYPE=Release -DZC_PURE_ONLY=ON -DZC_BENCH=OFF &&
+    cmake --build build-mingw -j "$jobs" &&
+    (
+      # A wine prefix of its own, kept beside the build; the first test program makes it.
+      # One program at a time: two first starts at once in a new prefix can hang.
+      export WINEPREFIX="$PWD/build-mingw/wine" WINEDEBUG=-all
+      (cd build-mingw && ctest --output-on-failure --timeout 300)
+      status=$?
+      /usr/lib/wine/wineserver -k 2>/dev/null
+      exit $status
+    )
+}
+
 stage "release build and its tests" release
 stage "fuzz targets over their corpora" fuzz
 stage "sanitized Qt-free libraries" sanitized
+stage "Qt-free libraries for Windows under wine" windows
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "test.sh: failed stages: $(IFS=,; echo "${failed[*]}")" >&2

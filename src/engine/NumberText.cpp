@@ -2,6 +2,7 @@
 // and the number reading it reads them back with. Both use ',' whatever the C locale says.
 
 #include "engine/ZULEval.h"
+#include "platform/PlatformSystem.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 #include <type_traits>
 
 namespace {
@@ -30,11 +30,6 @@ private:
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
 }
 
 // The digits of a decimal number as an integer and a power of ten. While the integer has at
@@ -227,9 +222,9 @@ template <typename Float> bool ReadWithCLibrary(const std::string& c, Float& val
     const int savedErrno = errno;
     Float v = 0;
     if constexpr (std::is_same_v<Float, double>) {
-        v = strtod_l(c.c_str(), nullptr, CLocale());
+        v = platform::ReadCDouble(c.c_str());
     } else {
-        v = strtold_l(c.c_str(), nullptr, CLocale());
+        v = platform::ReadCLongDouble(c.c_str());
     }
     errno = savedErrno;
     if (std::isinf(v)) {

@@ -2,18 +2,13 @@
 
 #include "CalculationLogFile.h"
 #include "HistoryFile.h"
+#include "platform/PlatformSystem.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
-#include <pthread.h>
-#include <sched.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -21,39 +16,11 @@ namespace {
 
 constexpr auto kRetryInterval = std::chrono::seconds(1);
 
-// How many bytes of `bytes` reached the file before an error.
-std::size_t WriteAll(int file, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = write(file, bytes.data() + done, bytes.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            break;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return done;
-}
-
-std::string ReadAll(int file) {
-    std::string bytes;
-    char chunk[64 * 1024];
-    for (;;) {
-        const ssize_t got = read(file, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            return bytes;
-        }
-        bytes.append(chunk, static_cast<std::size_t>(got));
-    }
-}
+using platform::kNoFile;
+using platform::TFile;
 
 std::string JournalName(const TLocalDateTime& start) {
-    return SessionLogStem(start) + "_" + std::to_string(getpid()) + kRecoveryExtension;
+    return SessionLogStem(start) + "_" + std::to_string(platform::ProcessId()) + kRecoveryExtension;
 }
 
 bool IsJournalName(const std::string& name) {
@@ -89,12 +56,12 @@ std::string LogNote(const std::string& name, std::string_view bytes) {
 
 // Writes the note durably before the log may get its name. A journal that cannot take it
 // costs at worst a second log of the same run, never a lost one.
-void NoteLog(int journal, std::string pending, const std::string& path, std::string_view bytes) {
+void NoteLog(TFile journal, std::string pending, const std::string& path, std::string_view bytes) {
     Notify(TRetireMoment::LogWritten);
-    if (journal >= 0) {
+    if (journal != kNoFile) {
         pending += LogNote(fs::path(path).filename().string(), bytes);
-        if (WriteAll(journal, pending) == pending.size()) {
-            fdatasync(journal);
+        if (platform::WriteAll(journal, pending) == pending.size()) {
+            platform::SyncData(journal);
         }
     }
     Notify(TRetireMoment::JournalNoted);
@@ -112,12 +79,13 @@ bool NotedLogExists(const std::string& listsFolder, std::string_view note) {
     if (name.find('/') != std::string::npos || name == "." || name == "..") {
         return false;
     }
-    const TOpenedFile log = OpenRegularFile(listsFolder + name, O_RDONLY, TOpenRule::OwnFile);
+    const platform::TOpenedFile log = platform::OpenRegularFile(
+        listsFolder + name, platform::TFileAccess::Read, TOpenRule::OwnFile);
     if (log.Check != TFileCheck::Opened) {
         return false;
     }
-    const std::string bytes = ReadAll(log.Descriptor);
-    close(log.Descriptor);
+    const std::string bytes = platform::ReadAll(log.File);
+    platform::CloseFile(log.File);
     // The note as it would be written for this log: NUL, the note, CR LF.
     const std::string expected = LogNote(name, bytes);
     return expected.size() == note.size() + 3 &&
@@ -141,7 +109,7 @@ bool AnyNotedLogExists(const std::string& listsFolder, std::string_view journal)
 }
 
 struct TAbandoned {
-    int File = -1;
+    TFile File = kNoFile;
     TJournalLeft Left = TJournalLeft::No;
 };
 
@@ -149,53 +117,51 @@ struct TAbandoned {
 // it runs, when another start has just recovered it, or when it is no regular file of the
 // user (then Left says so). Nothing here waits: a pipe is neither opened for good nor read.
 TAbandoned LockAbandoned(const std::string& path) {
-    TOpenedFile opened = OpenRegularFile(path, O_RDWR, TOpenRule::OwnFile);
+    platform::TOpenedFile opened =
+        platform::OpenRegularFile(path, platform::TFileAccess::ReadWrite, TOpenRule::OwnFile);
     if (opened.Check == TFileCheck::Failed && (opened.Error == EACCES || opened.Error == EROFS)) {
         // Still recovered, only without the note that prevents a second log after a crash.
-        opened = OpenRegularFile(path, O_RDONLY, TOpenRule::OwnFile);
+        opened = platform::OpenRegularFile(path, platform::TFileAccess::Read, TOpenRule::OwnFile);
     }
     switch (opened.Check) {
     case TFileCheck::Opened:
         break;
     case TFileCheck::NotRegular:
-        return {-1, TJournalLeft::NotRegular};
+        return {kNoFile, TJournalLeft::NotRegular};
     case TFileCheck::NotOwned:
-        return {-1, TJournalLeft::NotOwned};
+        return {kNoFile, TJournalLeft::NotOwned};
     default:
         return {};
     }
-    const int file = opened.Descriptor;
-    struct stat locked {};
-    struct stat named {};
+    const TFile file = opened.File;
     // The lock is only worth something while the name still leads to the file that was
     // locked: a start that recovered it before removed the name.
-    if (flock(file, LOCK_EX | LOCK_NB) != 0 || fstat(file, &locked) != 0 ||
-        lstat(path.c_str(), &named) != 0 || locked.st_dev != named.st_dev ||
-        locked.st_ino != named.st_ino) {
-        close(file);
+    if (!platform::LockExclusive(file, false) || !platform::IsSameFile(file, path)) {
+        platform::CloseFile(file);
         return {};
     }
     return {file};
 }
 
-// Creates the journal `path`, locked; -1 with errno set on failure.
-int CreateLocked(const std::string& path) {
+// Creates the journal `path`, locked; kNoFile with errno set on failure.
+TFile CreateLocked(const std::string& path) {
     // Created under a temporary name that no recovery looks at.
     std::string temporary;
-    const int file = CreateTemporaryFileNextTo(path, O_WRONLY | O_APPEND, 0600, temporary);
-    if (file < 0) {
+    const TFile file =
+        CreateTemporaryFileNextTo(path, platform::TNewFile::PrivateAppend, temporary);
+    if (file == kNoFile) {
         if (errno == 0) {
             errno = EIO;
         }
-        return -1;
+        return kNoFile;
     }
     // Locked before it carries its name, so no other start takes it for abandoned.
-    if (flock(file, LOCK_EX) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!platform::LockExclusive(file, true) || !platform::MoveReplacing(temporary, path)) {
         const int error = errno;
-        unlink(temporary.c_str());
-        close(file);
+        platform::RemoveFile(temporary);
+        platform::CloseFile(file);
         errno = error;
-        return -1;
+        return kNoFile;
     }
     return file;
 }
@@ -214,11 +180,9 @@ TRecoveryJournal::TRecoveryJournal(std::function<std::string()> folder, const TL
                 : EStorageError(folderNow + name_, SystemReason(error));
     }
     writer_ = std::thread([this] { Run(); });
-    // The writer is background work woken at every calculation. As a batch thread it still
-    // gets its fair share of the processor, but its wake-up never interrupts the window's
-    // thread on a busy core in the middle of showing the result.
-    const sched_param batch{};
-    pthread_setschedparam(writer_.native_handle(), SCHED_BATCH, &batch);
+    // The writer is background work woken at every calculation: its wake-up must never
+    // interrupt the window's thread on a busy core in the middle of showing the result.
+    platform::MakeBackgroundThread(writer_);
 }
 
 TRecoveryJournal::TRecoveryJournal(const std::string& folder, const TLocalDateTime& start)
@@ -226,8 +190,8 @@ TRecoveryJournal::TRecoveryJournal(const std::string& folder, const TLocalDateTi
 
 TRecoveryJournal::~TRecoveryJournal() {
     StopWriter();
-    if (file_ >= 0) {
-        close(file_);
+    if (file_ != kNoFile) {
+        platform::CloseFile(file_);
     }
 }
 
@@ -238,8 +202,8 @@ int TRecoveryJournal::TryCreate(std::string& folder) {
         return ENOENT;
     }
     const std::string path = folder + name_;
-    const int file = CreateLocked(path);
-    if (file < 0) {
+    const TFile file = CreateLocked(path);
+    if (file == kNoFile) {
         return errno;
     }
     const std::lock_guard lock(mutex_);
@@ -299,9 +263,9 @@ std::string TRecoveryJournal::SaveSessionLogAndRetire(const std::string& folder,
                                             NoteLog(file_, std::exchange(pending, {}), path, bytes);
                                         });
     } catch (const EStorageError&) {
-        if (file_ >= 0) {
-            WriteAll(file_, pending);
-            fdatasync(file_);
+        if (file_ != kNoFile) {
+            platform::WriteAll(file_, pending);
+            platform::SyncData(file_);
         }
         const std::lock_guard lock(mutex_);
         discarded_ = true;
@@ -321,11 +285,11 @@ void TRecoveryJournal::Discard() {
         pending_.clear();
     }
     StopWriter();
-    if (file_ >= 0) {
+    if (file_ != kNoFile) {
         // Removed while still locked: no other start can take it for abandoned in between.
-        unlink(path_.c_str());
-        close(file_);
-        file_ = -1;
+        platform::RemoveFile(path_);
+        platform::CloseFile(file_);
+        file_ = kNoFile;
     }
 }
 
@@ -339,7 +303,7 @@ void TRecoveryJournal::Run() {
             wake_.wait(lock);
             continue;
         }
-        if (file_ < 0) {
+        if (file_ == kNoFile) {
             // No journal yet: tried again for new lines, at most once a second.
             if (stop_) {
                 return;
@@ -365,8 +329,8 @@ void TRecoveryJournal::Run() {
         batch.swap(pending_);
         const std::uint64_t lines = appended_;
         lock.unlock();
-        const std::size_t done = WriteAll(file_, batch);
-        const bool durable = done == batch.size() && fdatasync(file_) == 0;
+        const std::size_t done = platform::WriteAll(file_, batch);
+        const bool durable = done == batch.size() && platform::SyncData(file_);
         lock.lock();
         if (durable) {
             durable_ = lines;
@@ -420,11 +384,11 @@ std::vector<TRecoveredJournal> RecoverAbandonedJournals(const std::string& journ
             recovered.push_back({path, {}, {}, abandoned.Left});
             continue;
         }
-        if (abandoned.File < 0) {
+        if (abandoned.File == kNoFile) {
             continue;
         }
         TRecoveredJournal result{path, {}, {}, TJournalLeft::No};
-        const std::string journal = ReadAll(abandoned.File);
+        const std::string journal = platform::ReadAll(abandoned.File);
         try {
             if (!AnyNotedLogExists(listsFolder, journal)) {
                 const std::string bytes = EncodeTextLines(SessionLogFromJournal(journal));
@@ -435,12 +399,12 @@ std::vector<TRecoveredJournal> RecoverAbandonedJournals(const std::string& journ
                                           });
                 Notify(TRetireMoment::LogNamed);
             }
-            unlink(path.c_str());
+            platform::RemoveFile(path);
             Notify(TRetireMoment::JournalRemoved);
         } catch (const EStorageError& failure) {
             result.Error = failure.what();
         }
-        close(abandoned.File);
+        platform::CloseFile(abandoned.File);
         recovered.push_back(std::move(result));
     }
     return recovered;

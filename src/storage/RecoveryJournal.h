@@ -12,7 +12,7 @@
 // saved a second time.
 //
 // A journal is named after its run's start and process, "yyyy-mm-dd__hh-mm-ss_<pid>.recovery",
-// holds one line per calculation, oldest first, each ended by CR LF, and is locked (flock)
+// holds one line per calculation, oldest first, each ended by CR LF, and is locked
 // for as long as its program runs: a lock that can be taken tells that the program is gone,
 // also after its process number was given to another program. The note of a session log is
 // a line that starts with a NUL byte, which no calculation holds.
@@ -93,7 +93,7 @@ private:
     std::optional<EStorageError> startFailure_;
     mutable std::mutex mutex_;
     std::string path_;
-    int file_ = -1;
+    platform::TFile file_ = platform::kNoFile;
     std::condition_variable wake_;
     std::condition_variable written_;
     std::string pending_;

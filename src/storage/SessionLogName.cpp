@@ -1,5 +1,7 @@
 #include "SessionLogName.h"
 
+#include "platform/PlatformSystem.h"
+
 #include <cstdio>
 #include <ctime>
 
@@ -19,9 +21,7 @@ int Digits(std::string_view text, std::size_t at, std::size_t count) {
 } // namespace
 
 TLocalDateTime LocalNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = platform::LocalTime(std::time(nullptr));
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
             local.tm_hour,        local.tm_min,     local.tm_sec};
 }

@@ -1,6 +1,14 @@
 #pragma once
 // The settings file "prg.def": 19 tagged values in a fixed order, no header, no count and
 // no terminator. The first value identifies the program and is not checked on loading.
+//
+// The 19 values stay as they are, byte for byte: a file with fewer of them loses the window's
+// position, colour, font size and decimals to the first-start values. A value that a later
+// version adds therefore goes after the 19 (the 20th value on): the reader takes the 19 and
+// accepts whatever follows them, so files of both versions keep everything the other one
+// understands. Such a value is read after the 19 and keeps its first-start value when the file
+// ends before it; it never counts towards Complete(). A value that does not belong in this
+// file at all gets a file of its own.
 
 #include "base/AnsiString.h"
 #include "base/Colors.h"
@@ -83,9 +91,9 @@ constexpr int SettingsValueNumber(TSettingsField field) {
 // The complete file: the identification first, then the values.
 std::string EncodeSettings(const TSettingsValues& values);
 
-// How far reading got: ValuesRead counts the values read, the identification included.
-// Values from ValuesRead on were not in the file (it ended or a tag did not fit) and keep
-// their first-start values.
+// How far reading got: ValuesRead counts the values read, the identification included, up to
+// the 19. Values from ValuesRead on were not in the file (it ended or a tag did not fit) and
+// keep their first-start values.
 struct TSettingsRead {
     TSettingsValues Values;
     int ValuesRead = 0;
@@ -93,6 +101,7 @@ struct TSettingsRead {
     bool Complete() const { return ValuesRead == kSettingsValueCount; }
 };
 
-// Reads from the stream's position to its end and stops at the first value that fails.
-// Any content is safe to read; nothing is allocated beyond the bytes the stream holds.
+// Reads from the stream's position and stops at the first value that fails, or after the 19:
+// what follows them (values of a later version) is accepted and left unread. Any content is
+// safe to read; nothing is allocated beyond the bytes the stream holds.
 TSettingsRead ReadSettings(std::istream& in);

@@ -2,61 +2,65 @@
 
 #include <cctype>
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
-#include <cstring>
-#include <ext/stdio_filebuf.h>
 #include <filesystem>
 #include <random>
+#include <streambuf>
 #include <system_error>
-
-#ifdef __unix__
-#include <fcntl.h>
-#include <locale.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A stream that reads an opened descriptor, and closes it at the end.
+// Reads an opened file, and closes it at the end.
+class TFileBuffer : public std::streambuf {
+public:
+    explicit TFileBuffer(platform::TFile file) : file_(file) {}
+    ~TFileBuffer() override { platform::CloseFile(file_); }
+    TFileBuffer(const TFileBuffer&) = delete;
+    TFileBuffer& operator=(const TFileBuffer&) = delete;
+
+private:
+    int_type underflow() override {
+        const std::ptrdiff_t got = platform::ReadSome(file_, buffer_, sizeof buffer_);
+        if (got <= 0) {
+            return traits_type::eof();
+        }
+        setg(buffer_, buffer_, buffer_ + got);
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+    pos_type seekoff(off_type offset, std::ios::seekdir direction, std::ios::openmode) override {
+        // The file's position is past what the buffer still holds.
+        if (direction == std::ios::cur) {
+            offset -= egptr() - gptr();
+        }
+        const platform::TSeekFrom from = direction == std::ios::beg ? platform::TSeekFrom::Start
+                                         : direction == std::ios::end
+                                             ? platform::TSeekFrom::End
+                                             : platform::TSeekFrom::Current;
+        const std::int64_t position = platform::Seek(file_, offset, from);
+        setg(buffer_, buffer_, buffer_);
+        return position < 0 ? pos_type(off_type(-1)) : pos_type(position);
+    }
+
+    pos_type seekpos(pos_type position, std::ios::openmode which) override {
+        return seekoff(off_type(position), std::ios::beg, which);
+    }
+
+    platform::TFile file_;
+    char buffer_[8192];
+};
+
 class TInputFile : public std::istream {
 public:
-    explicit TInputFile(int descriptor)
-        : std::istream(nullptr), buffer_(descriptor, std::ios::in | std::ios::binary) {
+    explicit TInputFile(platform::TFile file) : std::istream(nullptr), buffer_(file) {
         rdbuf(&buffer_);
     }
 
 private:
-    __gnu_cxx::stdio_filebuf<char> buffer_;
+    TFileBuffer buffer_;
 };
-
-// Flushes the stream's data to the disk itself, not only to the system's cache.
-bool SyncToDisk(std::FILE* file) {
-    if (std::fflush(file) != 0) {
-        return false;
-    }
-#ifdef __unix__
-    return fsync(fileno(file)) == 0;
-#else
-    return true;
-#endif
-}
-
-// Makes the rename itself durable: a crash right after saving keeps the new file.
-void SyncFolder(const fs::path& folder) {
-#ifdef __unix__
-    const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (handle >= 0) {
-        fsync(handle);
-        close(handle);
-    }
-#else
-    (void)folder;
-#endif
-}
 
 // Writes `bytes` to a new temporary file beside `target` and flushes it to the disk. Returns
 // the temporary file's path; throws EStorageError naming `target` and leaves nothing behind
@@ -64,75 +68,40 @@ void SyncFolder(const fs::path& folder) {
 fs::path WriteTemporaryNextTo(const fs::path& target, std::string_view bytes) {
     std::string temporary;
     errno = 0;
-    const int handle = CreateTemporaryFileNextTo(target.string(), O_WRONLY, 0666, temporary);
-    std::FILE* file = handle >= 0 ? fdopen(handle, "wb") : nullptr;
-    if (file == nullptr) {
-        const int error = errno != 0 ? errno : EIO;
-        if (handle >= 0) {
-            close(handle);
-            unlink(temporary.c_str());
-        }
-        throw EStorageError(target.string(), SystemReason(error));
+    const platform::TFile file =
+        CreateTemporaryFileNextTo(target.string(), platform::TNewFile::Shared, temporary);
+    if (file == platform::kNoFile) {
+        throw EStorageError(target.string(), SystemReason(errno != 0 ? errno : EIO));
     }
     // The first failing step gives the reason; the temporary file never outlives a failure.
     int failure = 0;
     errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || !SyncToDisk(file)) {
+    if (platform::WriteAll(file, bytes) != bytes.size() || !platform::SyncToDisk(file)) {
         failure = errno != 0 ? errno : EIO;
     }
     errno = 0;
-    if (std::fclose(file) != 0 && failure == 0) {
+    if (!platform::CloseFile(file) && failure == 0) {
         failure = errno != 0 ? errno : EIO;
     }
     if (failure != 0) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
+        platform::RemoveFile(temporary);
         throw EStorageError(target.string(), SystemReason(failure));
     }
     return temporary;
 }
 
-// Renames after a look that the name is free: where nothing better is possible, as a second
-// process may take the name in between.
-bool RenameAfterLook(const fs::path& from, const fs::path& target) {
-    std::error_code error;
-    if (fs::symlink_status(target, error).type() != fs::file_type::not_found) {
-        return false;
-    }
-    fs::rename(from, target, error);
-    if (error) {
-        throw EStorageError(target.string(), SystemReason(error.value()));
-    }
-    return true;
-}
-
 // Gives `from` the name `target` only while no file has that name. False when one has;
 // throws EStorageError for every other failure.
 bool RenameIfFree(const fs::path& from, const fs::path& target) {
-#ifdef __unix__
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    switch (platform::MoveIfFree(from.string(), target.string())) {
+    case platform::TMoveResult::Moved:
         return true;
-    }
-    int error = errno;
-    // File systems that cannot rename without replacing still make a second link atomically,
-    // where they have links for what is renamed (not for folders).
-    if (error == EINVAL || error == ENOSYS) {
-        if (link(from.c_str(), target.c_str()) == 0) {
-            unlink(from.c_str());
-            return true;
-        }
-        error = errno;
-        if (error == EPERM) {
-            return RenameAfterLook(from, target);
-        }
-    }
-    if (error == EEXIST) {
+    case platform::TMoveResult::Taken:
         return false;
+    case platform::TMoveResult::Failed:
+        break;
     }
-    throw EStorageError(target.string(), SystemReason(error));
-#else
-    return RenameAfterLook(from, target);
-#endif
+    throw EStorageError(target.string(), SystemReason(errno));
 }
 
 // Moves `from` to "<base><extension>", or where that name is taken to "<base>_2<extension>",
@@ -174,37 +143,12 @@ bool IsTemporaryFileName(const std::string& name) {
 
 } // namespace
 
-std::string SystemReason(int error) {
-#ifdef __unix__
-    static const locale_t german = [] {
-        for (const char* name : {"de_DE.UTF-8", "de_AT.UTF-8", "de_CH.UTF-8", "de_LU.UTF-8",
-                                 "de_BE.UTF-8", "de_LI.UTF-8", "de_IT.UTF-8"}) {
-            if (const locale_t found =
-                    newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, name, locale_t{})) {
-                return found;
-            }
-        }
-        return locale_t{};
-    }();
-    static const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t{});
-    if (german == locale_t{} || plain == locale_t{}) {
-        return {};
-    }
-    const std::string text = strerror_l(error, german);
-    // Without its German messages the C library answers in English.
-    return text == strerror_l(error, plain) ? std::string() : text;
-#else
-    (void)error;
-    return {};
-#endif
-}
-
 EStorageError::EStorageError(std::string path, std::string reason)
     : std::runtime_error(reason.empty() ? path : path + ": " + reason), path_(std::move(path)),
       reason_(std::move(reason)) {}
 
-int CreateTemporaryFileNextTo(const std::string& target, int flags, mode_t mode,
-                              std::string& temporary) {
+platform::TFile CreateTemporaryFileNextTo(const std::string& target, platform::TNewFile kind,
+                                          std::string& temporary) {
     const fs::path path(target);
     std::random_device seed;
     std::mt19937_64 random(seed());
@@ -216,57 +160,21 @@ int CreateTemporaryFileNextTo(const std::string& target, int flags, mode_t mode,
         name += path.filename().string();
         name += suffix;
         temporary = (path.parent_path() / name).string();
-        const int handle = open(temporary.c_str(), flags | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (handle >= 0 || errno != EEXIST) {
-            return handle;
+        const platform::TFile file = platform::CreateNewFile(temporary, kind);
+        if (file != platform::kNoFile || errno != EEXIST) {
+            return file;
         }
     }
     errno = EEXIST;
-    return -1;
-}
-
-TOpenedFile OpenRegularFile(const std::string& path, int flags, TOpenRule rule) {
-    // Without O_NONBLOCK, opening a pipe waits for a writer, for ever and through signals.
-    int extra = O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    if (rule == TOpenRule::OwnFile) {
-        extra |= O_NOFOLLOW;
-    }
-    const int descriptor = open(path.c_str(), flags | extra);
-    if (descriptor < 0) {
-        const int error = errno;
-        if (error == ENOENT) {
-            return {-1, TFileCheck::Missing, error};
-        }
-        // O_NOFOLLOW refuses a link with ELOOP: a link is no regular file of ours.
-        if (error == ELOOP && rule == TOpenRule::OwnFile) {
-            return {-1, TFileCheck::NotRegular, error};
-        }
-        return {-1, error == EISDIR ? TFileCheck::NotRegular : TFileCheck::Failed, error};
-    }
-    struct stat status {};
-    TFileCheck check = TFileCheck::Opened;
-    int error = 0;
-    if (fstat(descriptor, &status) != 0) {
-        check = TFileCheck::Failed;
-        error = errno;
-    } else if (!S_ISREG(status.st_mode)) {
-        check = TFileCheck::NotRegular;
-    } else if (rule == TOpenRule::OwnFile && status.st_uid != geteuid()) {
-        check = TFileCheck::NotOwned;
-    } else {
-        // Reading and writing wait for the disk again as usual.
-        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-        return {descriptor, check, 0};
-    }
-    close(descriptor);
-    return {-1, check, error};
+    return platform::kNoFile;
 }
 
 std::unique_ptr<std::istream> OpenIfExists(const std::string& path, TOpenRule rule) {
-    const TOpenedFile file = OpenRegularFile(path, O_RDONLY, rule);
+    const platform::TOpenedFile file =
+        platform::OpenRegularFile(path, platform::TFileAccess::Read, rule);
     switch (file.Check) {
     case TFileCheck::Opened:
-        return std::make_unique<TInputFile>(file.Descriptor);
+        return std::make_unique<TInputFile>(file.File);
     case TFileCheck::Missing:
         return nullptr;
     case TFileCheck::NotRegular:
@@ -285,14 +193,12 @@ std::unique_ptr<std::istream> OpenIfExists(const std::string& path, TOpenRule ru
 void SaveFileAtomically(const std::string& path, std::string_view bytes) {
     const fs::path target(path);
     const fs::path temporary = WriteTemporaryNextTo(target, bytes);
-    std::error_code renameError;
-    fs::rename(temporary, target, renameError);
-    if (renameError) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw EStorageError(path, SystemReason(renameError.value()));
+    if (!platform::MoveReplacing(temporary.string(), path)) {
+        const int error = errno;
+        platform::RemoveFile(temporary.string());
+        throw EStorageError(path, SystemReason(error));
     }
-    SyncFolder(target.parent_path());
+    platform::SyncFolder(target.parent_path().string());
 }
 
 std::string SaveNewFileAtomically(const std::string& folder, const std::string& stem,
@@ -301,7 +207,7 @@ std::string SaveNewFileAtomically(const std::string& folder, const std::string& 
     const fs::path temporary = WriteTemporaryNextTo(folder + stem + extension, bytes);
     try {
         const fs::path target = RenameToFreeName(temporary, folder + stem, extension, beforeNaming);
-        SyncFolder(target.parent_path());
+        platform::SyncFolder(target.parent_path().string());
         return target.string();
     } catch (const EStorageError&) {
         std::error_code ignored;

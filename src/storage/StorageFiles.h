@@ -2,6 +2,8 @@
 // File access shared by the settings, history and switch files: opening what may be missing,
 // saving without ever leaving a half-written file behind, and the free-space rule.
 
+#include "platform/PlatformFiles.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -10,11 +12,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
-// The system's text for an error number, in German as the C library has it where its German
-// messages are installed; empty where they are not, so no English text reaches the user.
-std::string SystemReason(int error);
+// The system's text for an error number, in German where the system has it; empty where it
+// has not, so no English text reaches the user.
+using platform::SystemReason;
 
 // A file that could not be opened, read or written: the path and the reason, for the message
 // the window shows. The reason may be empty when none is known.
@@ -32,35 +33,6 @@ private:
     std::string reason_;
 };
 
-// Which files a name may lead to.
-enum class TOpenRule {
-    // A file of the program's own folders: the program only ever puts regular files of the
-    // user there, so a link or a file of another user is planted and not read.
-    OwnFile,
-    // A file the user chose: links are followed, and any owner will do.
-    ChosenFile,
-};
-
-// What opening a name found.
-enum class TFileCheck {
-    Opened,
-    Missing,
-    NotRegular, // a folder, a pipe, a device or (for own files) a link
-    NotOwned,   // an own file that belongs to another user
-    Failed,     // the system refused the open; the error number tells why
-};
-
-struct TOpenedFile {
-    int Descriptor = -1; // only when Opened; the caller closes it
-    TFileCheck Check = TFileCheck::Failed;
-    int Error = 0; // for Failed
-};
-
-// Opens `path` with `flags` (O_RDONLY or O_RDWR, say) without ever waiting: a pipe or a
-// device under the name neither blocks the open nor is kept open. Only a regular file that
-// the rule allows is opened.
-TOpenedFile OpenRegularFile(const std::string& path, int flags, TOpenRule rule);
-
 // The file opened for binary reading, or nothing when it does not exist. A file that exists
 // but cannot be opened (no permission, a folder or a pipe of that name, for own files a link
 // or a file of another user) throws EStorageError. Never waits for a writer of a pipe.
@@ -68,11 +40,11 @@ std::unique_ptr<std::istream> OpenIfExists(const std::string& path,
                                            TOpenRule rule = TOpenRule::OwnFile);
 
 // Creates a new file beside `target` under a hidden temporary name, ".<name>.<16 hex
-// digits>.tmp", exclusively (never an existing file or link), opened with `flags` and created
-// with `mode`. Returns the descriptor and sets `temporary` to the name; -1 with errno set on
+// digits>.tmp", exclusively (never an existing file or link), for writing as `kind` says.
+// Returns the file and sets `temporary` to the name; platform::kNoFile with errno set on
 // failure.
-int CreateTemporaryFileNextTo(const std::string& target, int flags, mode_t mode,
-                              std::string& temporary);
+platform::TFile CreateTemporaryFileNextTo(const std::string& target, platform::TNewFile kind,
+                                          std::string& temporary);
 
 // Replaces the file's content with `bytes`. The new content goes to a temporary file in the
 // same folder, is flushed to the disk and then renamed over the old file, so a failure at

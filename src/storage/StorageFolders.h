@@ -21,5 +21,6 @@ enum TStorageFolder : int {
 // string when the folder is not available (unknown kind, no home folder, creation failed).
 // The product folders below the data home are created with all missing parents each time
 // they are asked for. The data home is $XDG_DATA_HOME when it is an absolute path, else
-// ~/.local/share; documents and desktop come from the XDG user folders.
+// ~/.local/share, and %APPDATA% on Windows; documents and desktop come from the XDG user
+// folders, on Windows from the shell.
 std::string GetStorageFolder(int kind);

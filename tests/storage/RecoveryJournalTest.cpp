@@ -1,16 +1,20 @@
 #include "storage/RecoveryJournal.h"
 
+#include "PlantedFiles.h"
 #include "TempFolder.h"
+#include "platform/PlatformSystem.h"
 #include "storage/StorageFiles.h"
 
 #include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <mutex>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
+
+#ifdef __unix__
+#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -21,6 +25,7 @@ using Lines = std::vector<AnsiString>;
 const TLocalDateTime kStart{2026, 12, 16, 8, 0, 5};
 const TLocalDateTime kClose{2026, 12, 16, 17, 30, 0};
 
+#ifdef __unix__
 // The moment at which the forked child of a crash test ends, as a kill would end it.
 TRetireMoment crashAt = TRetireMoment::LogWritten;
 
@@ -47,6 +52,7 @@ template <typename Work> bool CrashIn(TRetireMoment moment, Work work) {
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#endif
 
 class RecoveryJournal : public ::testing::Test {
 protected:
@@ -83,8 +89,8 @@ protected:
 
 TEST_F(RecoveryJournal, LinesReachTheDiskInOrderInAPrivateFile) {
     TRecoveryJournal journal(Journals(), kStart);
-    EXPECT_EQ(journal.Path(),
-              Journals() + "2026-12-16__08-00-05_" + std::to_string(getpid()) + ".recovery");
+    EXPECT_EQ(journal.Path(), Journals() + "2026-12-16__08-00-05_" +
+                                  std::to_string(platform::ProcessId()) + ".recovery");
     journal.Append("1+1 = 2 [ohne Nachkommastelle]");
     journal.Append("2\xD7"
                    "3 = 6");
@@ -92,9 +98,10 @@ TEST_F(RecoveryJournal, LinesReachTheDiskInOrderInAPrivateFile) {
     EXPECT_EQ(temp_.Read(fs::path(journal.Path()).filename().string()),
               "1+1 = 2 [ohne Nachkommastelle]\r\n2\xD7"
               "3 = 6\r\n");
-    struct stat status {};
-    ASSERT_EQ(stat(journal.Path().c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0600u);
+#ifdef __unix__
+    EXPECT_EQ(fs::status(journal.Path()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+#endif
 }
 
 TEST_F(RecoveryJournal, AnOrderlyCloseRemovesItAndRecoversNothing) {
@@ -173,22 +180,24 @@ TEST_F(RecoveryJournal, PipesLinksAndOtherUsersJournalsAreLeftWithoutWaiting) {
     const std::string own = "2026-12-16__08-00-05_1.recovery";
     temp_.Write(own, "1+1 = 2\r\n");
     const std::string pipe = "2026-12-16__08-00-05_2.recovery";
-    ASSERT_EQ(mkfifo((temp_.Path() / pipe).c_str(), 0600), 0);
+    if (!MakePipe(temp_.Path() / pipe)) {
+        GTEST_SKIP() << "the file system has no named pipes (Windows)";
+    }
     const std::string link = "2026-12-16__08-00-05_3.recovery";
     temp_.Write("elsewhere", "2+2 = 4\r\n");
-    fs::create_symlink(temp_.Path() / "elsewhere", temp_.Path() / link);
+    ASSERT_TRUE(MakeLink(temp_.Path() / "elsewhere", temp_.Path() / link));
     const std::string foreign = "2026-12-16__08-00-05_4.recovery";
     temp_.Write(foreign, "3+3 = 6\r\n");
-    const bool canGiveAway = geteuid() == 0;
+    const bool canGiveAway = GiveAway(temp_.Path() / foreign);
     if (canGiveAway) {
-        ASSERT_EQ(chown((temp_.Path() / foreign).c_str(), 65534, 65534), 0);
-        ASSERT_EQ(chmod((temp_.Path() / foreign).c_str(), 0644), 0);
+        fs::permissions(temp_.Path() / foreign, fs::perms::owner_read | fs::perms::owner_write |
+                                                    fs::perms::group_read | fs::perms::others_read);
     }
 
     // Opening the pipe for reading would wait for a writer for ever.
-    alarm(30);
+    EndAfter(30);
     std::vector<TRecoveredJournal> recovered = RecoverAbandonedJournals(Journals(), Lists());
-    alarm(0);
+    EndAfter(0);
     std::sort(recovered.begin(), recovered.end(),
               [](const auto& a, const auto& b) { return a.JournalPath < b.JournalPath; });
 
@@ -242,6 +251,9 @@ TEST_F(RecoveryJournal, AJournalThatCannotBeCreatedIsTriedAgainWithEveryLineMade
 }
 
 TEST(RetiringAJournal, ACrashAtAnyMomentGivesExactlyOneLogWithEveryLine) {
+#ifndef __unix__
+    GTEST_SKIP() << "a crash is played by a forked child that ends itself; Windows has no fork";
+#else
     using enum TRetireMoment;
     const char* const byStart = "2026-12-16__08-00-05.txt";
     const char* const byClose = "2026-12-16__17-30-00.txt";
@@ -294,6 +306,7 @@ TEST(RetiringAJournal, ACrashAtAnyMomentGivesExactlyOneLogWithEveryLine) {
             EXPECT_FALSE(name.ends_with(kRecoveryExtension)) << name;
         }
     }
+#endif
 }
 
 TEST_F(RecoveryJournal, ANoteIsNoProofWhileItsLogIsMissingOrDifferent) {

@@ -3,6 +3,7 @@
 #include "SettingsPrinter.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -132,5 +133,42 @@ TEST(ResolveLoadedSettings, DefaultsCoverWhatTheyCoverAfterAPartialRead) {
         EXPECT_EQ(ResolveLoadedSettings(Before(), TSettingsRead{stored, c.valuesRead}, kScreen1920),
                   c.expected)
             << c.valuesRead;
+    }
+}
+
+// A later version writes its new values after the 19: this version keeps the 19 from such a
+// file, while a file that lacks one of the 19 still falls back to the first-start values.
+TEST(ResolveLoadedSettings, ValuesAfterTheNineteenKeepThemAndFewerFallBack) {
+    const std::string file = EncodeSettings(Stored());
+    const TSettingsValues complete =
+        ResolveLoadedSettings(Before(), TSettingsRead{Stored(), kSettingsValueCount}, kScreen1920);
+    TSettingsValues lastMissing = FirstStart(Before(), 600);
+    lastMissing.UseTransparency = false;
+    lastMissing.FixedValue = "12,5";
+    lastMissing.FixedValueOperation = 3;
+
+    const struct {
+        const char* name;
+        std::string bytes;
+        TSettingsValues expected;
+    } cases[] = {
+        {"the 19 alone", file, complete},
+        {"an integer after them", file + std::string("\x02\x07", 2), complete},
+        {"a boolean and a string after them",
+         file + std::string("\x09\x06\x03"
+                            "abc",
+                            6),
+         complete},
+        {"a float after them", file + std::string("\x05\0\0\0\0\0\0\0\x98\x03\x40", 11), complete},
+        {"a value this version cannot read after them", file + std::string("\x7F\xFF", 2),
+         complete},
+        {"the last of the 19 missing", file.substr(0, file.size() - 1), lastMissing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.bytes);
+        const TSettingsRead read = ReadSettings(in);
+        EXPECT_EQ(read.Complete(), c.expected == complete);
+        EXPECT_EQ(ResolveLoadedSettings(Before(), read, kScreen1920), c.expected);
     }
 }

@@ -1,11 +1,11 @@
 #include "storage/StartSwitch.h"
 
+#include "PlantedFiles.h"
 #include "TempFolder.h"
 #include "storage/SessionLogName.h"
 #include "storage/StorageFiles.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 TEST(StartSwitch, OnlyALowerCaseYOrNoFileTurnsTheRuleOn) {
     const struct {
@@ -40,8 +40,9 @@ TEST(StartSwitch, ReadsTheFirstCharacterOfTheFile) {
     std::filesystem::create_directory(temp.Path() / "start.ini");
     EXPECT_THROW(ReadStartSwitch(temp.Folder()), EStorageError);
     std::filesystem::remove(temp.Path() / "start.ini");
-    ASSERT_EQ(mkfifo((temp.Path() / "start.ini").c_str(), 0600), 0);
-    EXPECT_THROW(ReadStartSwitch(temp.Folder()), EStorageError);
+    if (MakePipe(temp.Path() / "start.ini")) {
+        EXPECT_THROW(ReadStartSwitch(temp.Folder()), EStorageError);
+    }
 }
 
 TEST(StartSwitch, WritesOneCharacterWithoutLineEnd) {

@@ -1,5 +1,6 @@
 #include "storage/StorageFiles.h"
 
+#include "PlantedFiles.h"
 #include "TempFolder.h"
 #include "storage/HistoryFile.h"
 #include "storage/SettingsStore.h"
@@ -7,11 +8,11 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#ifdef __unix__
+#include <locale.h>
+#endif
 #include <functional>
 #include <gtest/gtest.h>
-#include <locale.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -19,8 +20,7 @@ TEST(OpenIfExists, OwnFilesAreRegularFilesOfTheUserAndNothingWaitsForAPipe) {
     enum class TOutcome { Read, Missing, Refused };
     const auto plantLink = [](const TTempFolder& temp, const fs::path& path) {
         temp.Write("target", "text");
-        fs::create_symlink(temp.Path() / "target", path);
-        return true;
+        return MakeLink(temp.Path() / "target", path);
     };
     const struct {
         const char* name;
@@ -36,11 +36,10 @@ TEST(OpenIfExists, OwnFilesAreRegularFilesOfTheUserAndNothingWaitsForAPipe) {
          TOpenRule::OwnFile, TOutcome::Read},
         {"nothing", [](const TTempFolder&, const fs::path&) { return true; }, TOpenRule::OwnFile,
          TOutcome::Missing},
-        {"a pipe",
-         [](const TTempFolder&, const fs::path& path) { return mkfifo(path.c_str(), 0600) == 0; },
+        {"a pipe", [](const TTempFolder&, const fs::path& path) { return MakePipe(path); },
          TOpenRule::OwnFile, TOutcome::Refused},
         {"a pipe the user chose",
-         [](const TTempFolder&, const fs::path& path) { return mkfifo(path.c_str(), 0600) == 0; },
+         [](const TTempFolder&, const fs::path& path) { return MakePipe(path); },
          TOpenRule::ChosenFile, TOutcome::Refused},
         {"a link to a file", plantLink, TOpenRule::OwnFile, TOutcome::Refused},
         {"a link the user chose", plantLink, TOpenRule::ChosenFile, TOutcome::Read},
@@ -48,13 +47,13 @@ TEST(OpenIfExists, OwnFilesAreRegularFilesOfTheUserAndNothingWaitsForAPipe) {
         {"a file of another user",
          [](const TTempFolder& temp, const fs::path& path) {
              temp.Write("file", "text");
-             return chown(path.c_str(), 65534, 65534) == 0;
+             return GiveAway(path);
          },
          TOpenRule::OwnFile, TOutcome::Refused},
         {"a file of another user that the user chose",
          [](const TTempFolder& temp, const fs::path& path) {
              temp.Write("file", "text");
-             return chown(path.c_str(), 65534, 65534) == 0;
+             return GiveAway(path);
          },
          TOpenRule::ChosenFile, TOutcome::Read},
     };
@@ -66,7 +65,7 @@ TEST(OpenIfExists, OwnFilesAreRegularFilesOfTheUserAndNothingWaitsForAPipe) {
             continue;
         }
         // Opening a pipe for reading would wait for a writer for ever.
-        alarm(30);
+        EndAfter(30);
         switch (c.outcome) {
         case TOutcome::Read: {
             const std::unique_ptr<std::istream> in = OpenIfExists(path.string(), c.rule);
@@ -81,7 +80,7 @@ TEST(OpenIfExists, OwnFilesAreRegularFilesOfTheUserAndNothingWaitsForAPipe) {
             EXPECT_THROW(OpenIfExists(path.string(), c.rule), EStorageError);
             break;
         }
-        alarm(0);
+        EndAfter(0);
     }
 }
 
@@ -254,7 +253,7 @@ TEST(RemoveStaleTemporaryFiles, RemovesOnlyOldLeftoversOfOurSaves) {
         {".letzte Werte.txt.fedcba9876543210.tmp", true, true},
         {".2024-03-15__14-05-09.txt.00000000000000ff.tmp", true, true},
         {".prg.def.0123456789abcdef.tmp.keep", true, false},
-        {".prg.def.0123456789ABCDEF.tmp", true, false},
+        {".prg.def.ABCDEF0123456789.tmp", true, false}, // no twin of another name on Windows
         {".prg.def.0123456789abcde.tmp", true, false},
         {"prg.def.0123456789abcdef.tmp", true, false},
         {"..0123456789abcdef.tmp", true, false},
@@ -269,7 +268,9 @@ TEST(RemoveStaleTemporaryFiles, RemovesOnlyOldLeftoversOfOurSaves) {
         }
     }
     fs::create_directory(temp.Path() / ".dir.0123456789abcdef.tmp");
-    fs::last_write_time(temp.Path() / ".dir.0123456789abcdef.tmp", longAgo);
+    // Windows' C runtime cannot date a folder back: there it stays young, and is kept anyway.
+    std::error_code folderTime;
+    fs::last_write_time(temp.Path() / ".dir.0123456789abcdef.tmp", longAgo, folderTime);
 
     EXPECT_EQ(RemoveStaleTemporaryFiles(temp.Folder(), std::chrono::minutes(1)), 3);
     for (const auto& c : cases) {
@@ -280,6 +281,7 @@ TEST(RemoveStaleTemporaryFiles, RemovesOnlyOldLeftoversOfOurSaves) {
 }
 
 TEST(SystemReason, GermanWhereTheCLibraryHasItAndNeverEnglish) {
+#ifdef __unix__
     // The test command sets up a German locale; elsewhere the reasons are left out.
     const locale_t german = newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "de_DE.UTF-8", locale_t{});
     const struct {
@@ -295,6 +297,7 @@ TEST(SystemReason, GermanWhereTheCLibraryHasItAndNeverEnglish) {
     if (german != locale_t{}) {
         freelocale(german);
     }
+#endif
     // The program's own reasons are German too.
     try {
         SaveSettingsFiles("", TSettingsValues{}, {});

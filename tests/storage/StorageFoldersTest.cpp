@@ -1,5 +1,6 @@
 #include "storage/StorageFolders.h"
 
+#include "PlantedFiles.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,18 +9,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Points HOME and the XDG folders into a fresh folder for one test.
+// Points HOME, the XDG folders and %APPDATA% into a fresh folder for one test.
 class StorageFolders : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("HOME", (temp_.Path() / "home").c_str(), 1);
-        setenv("XDG_DATA_HOME", (temp_.Path() / "data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (temp_.Path() / "config").c_str(), 1);
+        SetEnvironment("HOME", (temp_.Path() / "home").string());
+        SetEnvironment("XDG_DATA_HOME", (temp_.Path() / "data").string());
+        SetEnvironment("XDG_CONFIG_HOME", (temp_.Path() / "config").string());
+        SetEnvironment("APPDATA", (temp_.Path() / "data").string());
         fs::create_directories(temp_.Path() / "home");
     }
 
     std::string Under(const std::string& relative) const {
-        return (temp_.Path() / relative).string() + "/";
+        return (temp_.Path() / relative).make_preferred().string() +
+               static_cast<char>(fs::path::preferred_separator);
     }
 
     TTempFolder temp_;
@@ -49,8 +52,11 @@ TEST_F(StorageFolders, ProductFoldersAreCreatedBelowTheDataHome) {
 }
 
 TEST_F(StorageFolders, WithoutAnXdgDataHomeTheHomeFolderServes) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the XDG folders are those of POSIX systems; Windows has %APPDATA%";
+#endif
     for (const char* value : {"", "relative/data"}) {
-        setenv("XDG_DATA_HOME", value, 1);
+        SetEnvironment("XDG_DATA_HOME", value);
         EXPECT_EQ(GetStorageFolder(sfSettings), Under("home/.local/share/ZephCalc/Einstellungen"))
             << '"' << value << '"';
     }
@@ -71,6 +77,9 @@ TEST_F(StorageFolders, UnknownKindsGiveNothingAndCreateNothing) {
 }
 
 TEST_F(StorageFolders, DesktopAndDocumentsFollowTheUserFolders) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the XDG user folders are those of POSIX systems; Windows asks its shell";
+#endif
     EXPECT_EQ(GetStorageFolder(sfDesktop), Under("home/Desktop"));
     EXPECT_EQ(GetStorageFolder(sfDocuments), Under("home/Documents"));
 
@@ -85,8 +94,13 @@ TEST_F(StorageFolders, DesktopAndDocumentsFollowTheUserFolders) {
 
 TEST_F(StorageFolders, ProgramAndTempFolders) {
     const std::string program = GetStorageFolder(sfProgram);
+#ifdef _WIN32
+    EXPECT_TRUE(fs::exists(program + "test_storage.exe")) << program;
+    const TEnvironmentValue temp("TMP", temp_.Path().string());
+#else
     EXPECT_TRUE(fs::exists(program + "test_storage")) << program;
-
-    setenv("TMPDIR", temp_.Path().c_str(), 1);
-    EXPECT_EQ(GetStorageFolder(sfTemp), temp_.Path().string() + "/");
+    const TEnvironmentValue temp("TMPDIR", temp_.Path().string());
+#endif
+    EXPECT_EQ(GetStorageFolder(sfTemp), fs::path(temp_.Path()).make_preferred().string() +
+                                            static_cast<char>(fs::path::preferred_separator));
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,11 +14,17 @@
 class TTempFolder {
 public:
     TTempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zc-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
+        std::random_device seed;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            path_ = std::filesystem::temp_directory_path() /
+                    ("zc-test-" + std::to_string(seed()) + std::to_string(seed()));
+            // Made only when the name was free, so no other test shares it.
+            if (std::filesystem::create_directory(path_)) {
+                std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
+                return;
+            }
         }
-        path_ = pattern;
+        throw std::runtime_error("no free name for a test folder");
     }
     ~TTempFolder() {
         std::error_code ignored;
@@ -28,7 +35,9 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
     // The folder as GetStorageFolder hands folders out: with a trailing separator.
-    std::string Folder() const { return path_.string() + "/"; }
+    std::string Folder() const {
+        return path_.string() + static_cast<char>(std::filesystem::path::preferred_separator);
+    }
 
     void Write(const std::string& name, std::string_view bytes) const {
         std::ofstream out(path_ / name, std::ios::binary);
