@@ -402,7 +402,15 @@ class Desktop:
         except OSError:
             waits = "gone"
         hidden = self.windows(program, visible=False)
-        return f"kernel waits by thread: {waits}; its windows, mapped or not: {hidden}"
+        # Whether the window manager still runs, whether it took the window in, and the
+        # state the window is in (a map request the window manager never answers leaves the
+        # window unmapped and out of the client list).
+        manager = [server.args[0] for server in self._servers if server.poll() is None]
+        states = {window: self.run(["xprop", "-id", str(window), "WM_STATE", "_NET_WM_STATE"],
+                                   check=False).stdout.replace("\n", " ").strip()
+                  for window in hidden}
+        return (f"kernel waits by thread: {waits}; its windows, mapped or not: {hidden}; their "
+                f"states: {states}; managed: {self.client_windows()}; running: {manager}")
 
     def window_name(self, window):
         return self.read_window(["xdotool", "getwindowname", str(window)]).rstrip("\n")
