@@ -438,6 +438,8 @@ class DataSafety(DesktopTest):
         self.desk.run(["xdotool", "mousemove", "--window", str(self.window),
                        *map(str, DECIMALS_DOWN_ARROW), "mousedown", "1"])
         time.sleep(0.6)
+        # The window manager closes the active window: the press has made it the strip.
+        wait_until(lambda: self.desk.active_window() == self.window, what="the strip active")
         # Without --clearmodifiers, which would let go of the mouse button first.
         self.desk.run(["xdotool", "key", "alt+F4"])
         time.sleep(0.3)
