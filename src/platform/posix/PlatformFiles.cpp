@@ -119,15 +119,6 @@ std::int64_t Seek(TFile file, std::int64_t offset, TSeekFrom from) {
     return lseek(Descriptor(file), static_cast<off_t>(offset), whence);
 }
 
-std::string ReadAll(TFile file) {
-    std::string bytes;
-    char chunk[64 * 1024];
-    for (std::ptrdiff_t got; (got = ReadSome(file, chunk, sizeof chunk)) > 0;) {
-        bytes.append(chunk, static_cast<std::size_t>(got));
-    }
-    return bytes;
-}
-
 bool SyncToDisk(TFile file) {
     return fsync(Descriptor(file)) == 0;
 }

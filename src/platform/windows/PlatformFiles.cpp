@@ -176,15 +176,6 @@ std::int64_t Seek(TFile file, std::int64_t offset, TSeekFrom from) {
     return position.QuadPart;
 }
 
-std::string ReadAll(TFile file) {
-    std::string bytes;
-    char chunk[64 * 1024];
-    for (std::ptrdiff_t got; (got = ReadSome(file, chunk, sizeof chunk)) > 0;) {
-        bytes.append(chunk, static_cast<std::size_t>(got));
-    }
-    return bytes;
-}
-
 bool SyncToDisk(TFile file) {
     return FlushFileBuffers(Handle(file)) || Fail();
 }
