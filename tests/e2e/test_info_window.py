@@ -49,12 +49,16 @@ class InfoWindow(DesktopTest):
         return path.read_text() if path.exists() else None
 
     def test_opens_below_the_main_window_and_writes_the_start_switch_at_once(self):
-        main_x, main_y, _, main_height = self.desk.geometry(self.window)
+        strip = self.desk.geometry(self.window)
+        main_x, main_y, _, main_height = strip
         info = self.open_info()
         # Its own caption alone, under both names window managers read.
         self.assertEqual(self.desk.title_properties(info), (INFO_TITLE, INFO_TITLE))
-        # Left edges aligned and the whole frame, title bar included, 2 pixels below the strip.
-        wait_for_value(lambda: self.frame_top_left(info), (main_x - 2, main_y + main_height + 2),
+        # Left edges aligned and the whole frame, title bar included, 2 pixels below the strip,
+        # which stays where it was: the strip's place is read with the frame's, so a time-out
+        # shows which of the two was off.
+        wait_for_value(lambda: (self.frame_top_left(info), self.desk.geometry(self.window)),
+                       ((main_x - 2, main_y + main_height + 2), strip),
                        what="the info window's frame 2 pixels below the strip")
         # Without a start switch the box starts ticked: each click stores the new state.
         for state in ("n", "y", "n"):

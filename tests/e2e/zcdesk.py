@@ -95,7 +95,7 @@ def wait_for_value(read, expected, what):
     try:
         wait_until(arrived, what=what)
     except TimeoutError as error:
-        raise TimeoutError(f"{error}; values seen: {seen}") from None
+        raise TimeoutError(f"{error}; expected: {expected!r}; values seen: {seen}") from None
 
 
 class Program:
