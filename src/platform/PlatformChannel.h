@@ -66,7 +66,8 @@ public:
     // Not open when none waits.
     TChannel Accept();
 
-    // Stops listening and frees the name.
+    // Stops listening and frees the name (on Windows once the accepted channels are closed
+    // too, as a pipe's name lives with any of its instances).
     void Close();
 
 private:
