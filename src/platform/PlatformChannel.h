@@ -26,8 +26,8 @@ public:
 
     bool IsOpen() const { return state_ != nullptr; }
 
-    // Sends all of `bytes`; false when the other side went away (or the channel cannot take
-    // them without waiting, for the listening side) before they were all out.
+    // Sends all of `bytes`; false when the other side went away before they were all out. On
+    // POSIX systems an accepted channel never waits for room and reports false instead.
     bool SendAll(std::string_view bytes);
 
     enum class TRead {
