@@ -216,20 +216,22 @@ void TSingleInstance::Serve(std::function<void()> onHandOver) {
         return;
     }
     onHandOver_ = std::move(onHandOver);
+    peers_ = std::make_unique<QObject>();
     incoming_ =
         std::make_unique<TReadyNotifier>(server_.Waitable(), [this] { AcceptConnections(); });
 }
 
 void TSingleInstance::AcceptConnections() {
     for (platform::TChannel peer; (peer = server_.Accept()).IsOpen();) {
-        new THandOverPeer(std::move(peer), onHandOver_, this);
+        new THandOverPeer(std::move(peer), onHandOver_, peers_.get());
     }
 }
 
 void TSingleInstance::Release() {
     incoming_.reset();
     // The name goes before the lock: a successor that takes the lock never finds its own
-    // name removed.
+    // name removed, nor still held by this copy's connections.
+    peers_.reset();
     server_.Close();
     lock_.reset();
 }

@@ -76,5 +76,8 @@ private:
     std::optional<platform::TInstanceLock> lock_; // held while this copy owns the name
     platform::TChannelServer server_;             // where the first copy listens
     std::unique_ptr<TReadyNotifier> incoming_;
+    // Parent of the connections being answered, which go before the name: on Windows the
+    // name lives as long as any of them.
+    std::unique_ptr<QObject> peers_;
     std::function<void()> onHandOver_;
 };
