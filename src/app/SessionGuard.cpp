@@ -1,35 +1,20 @@
 #include "SessionGuard.h"
 
+#include "ReadyNotifier.h"
 #include "storage/RecoveryJournal.h"
 #include "storage/StorageFiles.h"
 #include "storage/StorageFolders.h"
 
-#include <QSocketNotifier>
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
-
-constexpr int kWatchedSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
 // A save that was killed half-way is older than this; a younger temporary file may belong
 // to a copy that is saving right now.
 constexpr auto kStaleAfter = std::chrono::minutes(1);
-
-int signalPipe[2] = {-1, -1};
-
-extern "C" void WriteSignalToPipe(int signal) {
-    const int saved = errno;
-    const unsigned char number = static_cast<unsigned char>(signal);
-    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &number, 1);
-    errno = saved;
-}
 
 std::function<void()> displayLossSave;
 std::thread::id guiThread;
@@ -47,40 +32,19 @@ void SaveWhenTheProcessEnds() {
 
 } // namespace
 
-TSignalWatcher::TSignalWatcher(QObject* parent) : QObject(parent) {
-    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        std::perror("zephcalc: pipe2");
-        return;
-    }
-    notifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
-    connect(notifier_.get(), &QSocketNotifier::activated, this, &TSignalWatcher::ReadSignals);
-    struct sigaction action {};
-    action.sa_handler = WriteSignalToPipe;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : kWatchedSignals) {
-        sigaction(signal, &action, nullptr);
+TSignalWatcher::TSignalWatcher() {
+    if (requests_.IsWatching()) {
+        notifier_ =
+            std::make_unique<TReadyNotifier>(requests_.Waitable(), [this] { ReadSignals(); });
     }
 }
 
-TSignalWatcher::~TSignalWatcher() {
-    if (!notifier_) {
-        return;
-    }
-    for (const int signal : kWatchedSignals) {
-        std::signal(signal, SIG_DFL);
-    }
-    notifier_.reset();
-    close(signalPipe[0]);
-    close(signalPipe[1]);
-    signalPipe[0] = signalPipe[1] = -1;
-}
+TSignalWatcher::~TSignalWatcher() = default;
 
 void TSignalWatcher::ReadSignals() {
-    unsigned char number = 0;
-    while (read(signalPipe[0], &number, 1) == 1) {
+    for (const int request : requests_.TakeRequests()) {
         if (OnSignal) {
-            OnSignal(number);
+            OnSignal(request);
         }
     }
 }

@@ -4,29 +4,31 @@
 // still writes the files, and the journal of the running session is recovered at the next
 // start after a crash or a kill.
 
-#include <QObject>
+#include "platform/PlatformEndRequests.h"
+
 #include <functional>
 #include <memory>
 
-class QSocketNotifier;
+class TReadyNotifier;
 class TRecoveryJournal;
 
-// Turns SIGTERM, SIGHUP, SIGINT and SIGQUIT into a call of OnSignal on the GUI thread. The
-// signal handler only writes the signal's number into a pipe; everything else happens when
-// the event loop reads it.
-class TSignalWatcher : public QObject {
-    Q_OBJECT
-
+// Turns the requests to end the program from outside its windows (termination signals,
+// Ctrl+C in a terminal) into a call of OnSignal on the GUI thread. The system's handler only
+// notes the request; everything else happens when the event loop takes it.
+class TSignalWatcher {
 public:
-    explicit TSignalWatcher(QObject* parent = nullptr);
-    ~TSignalWatcher() override;
+    TSignalWatcher();
+    ~TSignalWatcher();
+    TSignalWatcher(const TSignalWatcher&) = delete;
+    TSignalWatcher& operator=(const TSignalWatcher&) = delete;
 
     std::function<void(int signal)> OnSignal;
 
 private:
     void ReadSignals();
 
-    std::unique_ptr<QSocketNotifier> notifier_;
+    platform::TEndRequests requests_;
+    std::unique_ptr<TReadyNotifier> notifier_;
 };
 
 // While it lives, an end of the process through exit() on the GUI thread, which is how Qt

@@ -1,29 +1,19 @@
 #include "SingleInstance.h"
 
 #include "HandOver.h"
+#include "ReadyNotifier.h"
 #include "RuntimeFolder.h"
+#include "platform/PlatformFolders.h"
 #include "storage/StartSwitch.h"
 #include "storage/StorageFiles.h"
 #include "storage/StorageFolders.h"
 
-#include <QSocketNotifier>
 #include <QTimer>
-#include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <poll.h>
-#include <sys/file.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -31,33 +21,8 @@ namespace {
 constexpr std::chrono::milliseconds kLockWait{100};
 constexpr std::chrono::milliseconds kLockRetry{5};
 constexpr int kPeerTimeoutMs = 2000;
-
-// A descriptor that is closed with its owner.
-class TDescriptor {
-public:
-    explicit TDescriptor(int descriptor) : descriptor_(descriptor) {}
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    ~TDescriptor() {
-        if (descriptor_ >= 0) {
-            close(descriptor_);
-        }
-    }
-    int Get() const { return descriptor_; }
-    int Release() { return std::exchange(descriptor_, -1); }
-
-private:
-    int descriptor_;
-};
-
-// Only the same user may talk to a copy. The runtime folder already keeps others out; the
-// check on the socket itself also covers a folder with the wrong permissions.
-bool PeerIsThisUser(int descriptor) {
-    ucred credentials{};
-    socklen_t size = sizeof credentials;
-    return getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
-           credentials.uid == getuid();
-}
+// How much of a hand-over is taken from the channel at a time.
+constexpr std::size_t kReadChunk = 4096;
 
 bool SwitchIsOn() {
     const std::string folder = GetStorageFolder(sfSettings);
@@ -82,8 +47,8 @@ std::string CommandLine(int argc, char** argv) {
 }
 
 std::string ProgramPath() {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).string();
+    const auto program = platform::ProgramFile();
+    return program ? program->string() : std::string();
 }
 
 // FNV-1a: the name only has to differ between programs, users and displays.
@@ -94,69 +59,43 @@ std::uint64_t Hash(std::uint64_t hash, std::string_view bytes) {
     return hash;
 }
 
-bool SocketAddress(const std::string& path, sockaddr_un& address) {
-    address = {};
-    address.sun_family = AF_UNIX;
-    if (path.empty() || path.size() >= sizeof address.sun_path) {
-        return false;
-    }
-    std::memcpy(address.sun_path, path.data(), path.size());
-    return true;
-}
+using TLockTry = platform::TInstanceLock::TTry;
 
-bool SendAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t sent = send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR) {
-            continue;
-        }
-        if (sent <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(sent));
-    }
-    return true;
-}
-
-bool LockWithin(int descriptor, std::chrono::milliseconds wait) {
+// Taken, or how the last attempt ended when the wait is over.
+TLockTry LockWithin(platform::TInstanceLock& lock, std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) ||
-            std::chrono::steady_clock::now() >= deadline) {
-            return false;
+    for (;;) {
+        const TLockTry attempt = lock.TryTake();
+        if (attempt != TLockTry::HeldElsewhere || std::chrono::steady_clock::now() >= deadline) {
+            return attempt;
         }
         std::this_thread::sleep_for(kLockRetry);
     }
-    return true;
 }
 
 // One connection to the running copy: it reads the hand-over, answers it and hangs up. A peer
 // that stays silent or sends too little is dropped after a while.
 class THandOverPeer final : public QObject {
 public:
-    THandOverPeer(int descriptor, const std::function<void()>& onHandOver, QObject* parent)
-        : QObject(parent), socket_(descriptor), notifier_(descriptor, QSocketNotifier::Read),
-          onHandOver_(onHandOver) {
-        connect(&notifier_, &QSocketNotifier::activated, this, &THandOverPeer::Read);
+    THandOverPeer(platform::TChannel channel, const std::function<void()>& onHandOver,
+                  QObject* parent)
+        : QObject(parent), channel_(std::move(channel)),
+          notifier_(channel_.Waitable(), [this] { Read(); }), onHandOver_(onHandOver) {
         QTimer::singleShot(kPeerTimeoutMs, this, &THandOverPeer::HangUp);
     }
 
 private:
     void Read() {
-        char chunk[4096];
         for (;;) {
-            const ssize_t count = recv(socket_.Get(), chunk, sizeof chunk, 0);
-            if (count < 0 && errno == EINTR) {
-                continue;
-            }
-            if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            switch (channel_.ReadAvailable(received_, kReadChunk)) {
+            case platform::TChannel::TRead::Nothing:
                 return;
-            }
-            if (count <= 0) {
+            case platform::TChannel::TRead::Ended:
                 HangUp();
                 return;
+            case platform::TChannel::TRead::Got:
+                break;
             }
-            received_.append(chunk, static_cast<std::size_t>(count));
             std::string commandLine;
             switch (ParseHandOver(received_, commandLine)) {
             case THandOverParse::NeedMore:
@@ -167,7 +106,7 @@ private:
             case THandOverParse::Valid: {
                 // A start that gave up waiting has hung up and opened its own window; this
                 // copy, back from a stop, must not jump in front of it.
-                const bool heard = SendAll(socket_.Get(), EncodeHandOverReply());
+                const bool heard = channel_.SendAll(EncodeHandOverReply());
                 HangUp();
                 if (heard && onHandOver_) {
                     onHandOver_();
@@ -179,12 +118,12 @@ private:
     }
 
     void HangUp() {
-        notifier_.setEnabled(false);
+        notifier_.SetEnabled(false);
         deleteLater();
     }
 
-    TDescriptor socket_;
-    QSocketNotifier notifier_;
+    platform::TChannel channel_;
+    TReadyNotifier notifier_;
     std::function<void()> onHandOver_;
     std::string received_;
 };
@@ -206,7 +145,7 @@ std::string TSingleInstance::ServerName(std::string_view programPath, std::strin
     std::uint64_t hash = 0xCBF29CE484222325ULL;
     hash = Hash(hash, programPath);
     hash = Hash(hash, std::string_view("\0", 1));
-    hash = Hash(hash, std::to_string(getuid()));
+    hash = Hash(hash, platform::UserIdentity());
     hash = Hash(hash, std::string_view("\0", 1));
     hash = Hash(hash, DisplayIdentity(display));
     char hex[17];
@@ -231,8 +170,9 @@ TSingleInstance::TStart TSingleInstance::Start(int argc, char** argv) {
 
 TSingleInstance::TStart TSingleInstance::StartAs(const std::string& serverName,
                                                  std::string_view commandLine) {
-    lock_ = open((serverName + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (lock_ < 0) {
+    lock_.emplace(serverName + ".lock");
+    if (!lock_->IsOpen()) {
+        Release();
         return TStart::Unguarded;
     }
     // The first copy holds the lock for its whole run; the system releases it when the copy
@@ -256,13 +196,14 @@ TSingleInstance::TStart TSingleInstance::StartAs(const std::string& serverName,
         }
         // Nobody answers. Whoever holds the lock owns the name; without it, another copy is
         // just starting, and the next round finds it listening.
-        if (LockWithin(lock_, kLockWait)) {
-            if (Listen(serverName)) {
+        const TLockTry locked = LockWithin(*lock_, kLockWait);
+        if (locked == TLockTry::Taken) {
+            if (server_.Listen(serverName)) {
                 return TStart::FirstCopy;
             }
             break;
         }
-        if (errno != EWOULDBLOCK && errno != EINTR) {
+        if (locked == TLockTry::Failed) {
             break;
         }
     }
@@ -270,70 +211,29 @@ TSingleInstance::TStart TSingleInstance::StartAs(const std::string& serverName,
     return TStart::Unguarded;
 }
 
-bool TSingleInstance::Listen(const std::string& serverName) {
-    sockaddr_un address{};
-    if (!SocketAddress(serverName, address)) {
-        return false;
-    }
-    TDescriptor server(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    // Holding the lock, a socket file under the name can only be the leftover of a copy that
-    // was killed. Nobody can connect before listen(), so the socket is the user's alone by then.
-    unlink(serverName.c_str());
-    if (server.Get() < 0 ||
-        bind(server.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        return false;
-    }
-    socketPath_ = serverName;
-    if (chmod(serverName.c_str(), 0600) != 0 || listen(server.Get(), SOMAXCONN) != 0) {
-        return false;
-    }
-    server_ = server.Release();
-    return true;
-}
-
 void TSingleInstance::Serve(std::function<void()> onHandOver) {
-    if (server_ < 0) {
+    if (!server_.IsListening()) {
         return;
     }
     onHandOver_ = std::move(onHandOver);
-    incoming_ = std::make_unique<QSocketNotifier>(server_, QSocketNotifier::Read);
-    connect(incoming_.get(), &QSocketNotifier::activated, this,
-            &TSingleInstance::AcceptConnections);
+    peers_ = std::make_unique<QObject>();
+    incoming_ =
+        std::make_unique<TReadyNotifier>(server_.Waitable(), [this] { AcceptConnections(); });
 }
 
 void TSingleInstance::AcceptConnections() {
-    for (;;) {
-        const int peer = accept4(server_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (peer < 0) {
-            if (errno == EINTR || errno == ECONNABORTED) {
-                continue;
-            }
-            return;
-        }
-        if (!PeerIsThisUser(peer)) {
-            close(peer);
-            continue;
-        }
-        new THandOverPeer(peer, onHandOver_, this);
+    for (platform::TChannel peer; (peer = server_.Accept()).IsOpen();) {
+        new THandOverPeer(std::move(peer), onHandOver_, peers_.get());
     }
 }
 
 void TSingleInstance::Release() {
     incoming_.reset();
-    // The socket file goes before the lock: a successor that takes the lock never finds its
-    // own socket removed.
-    if (server_ >= 0) {
-        close(server_);
-        server_ = -1;
-    }
-    if (!socketPath_.empty()) {
-        unlink(socketPath_.c_str());
-        socketPath_.clear();
-    }
-    if (lock_ >= 0) {
-        close(lock_);
-        lock_ = -1;
-    }
+    // The name goes before the lock: a successor that takes the lock never finds its own
+    // name removed, nor still held by this copy's connections.
+    peers_.reset();
+    server_.Close();
+    lock_.reset();
 }
 
 TSingleInstance::THandOverResult
@@ -346,59 +246,35 @@ TSingleInstance::SendHandOver(const std::string& serverName, std::string_view co
     if (left().count() <= 0) {
         return THandOverResult::TooLate;
     }
-    sockaddr_un address{};
-    if (!SocketAddress(serverName, address)) {
-        return THandOverResult::Declined;
-    }
-    const TDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (socket.Get() < 0) {
-        return THandOverResult::Declined;
-    }
-    // A connection waits while the copy's queue of new connections is full, but only until
-    // the deadline (a time of 0 would mean no limit).
-    const std::chrono::microseconds connectWait = std::max(left(), std::chrono::microseconds(1));
-    const timeval connectTimeout{static_cast<time_t>(connectWait.count() / 1000000),
-                                 static_cast<suseconds_t>(connectWait.count() % 1000000)};
-    setsockopt(socket.Get(), SOL_SOCKET, SO_SNDTIMEO, &connectTimeout, sizeof connectTimeout);
-    int connected;
-    do {
-        connected =
-            ::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    } while (connected != 0 && errno == EINTR);
-    if (connected != 0) {
-        if (errno == ENOENT || errno == ECONNREFUSED) {
-            return THandOverResult::NoAnswer;
-        }
-        return errno == EAGAIN ? THandOverResult::TooLate : THandOverResult::Declined;
-    }
-    if (!PeerIsThisUser(socket.Get())) {
+    platform::TChannel channel;
+    switch (platform::Connect(serverName, deadline, channel)) {
+    case platform::TConnectResult::Connected:
+        break;
+    case platform::TConnectResult::NoListener:
+        return THandOverResult::NoAnswer;
+    case platform::TConnectResult::TooLate:
+        return THandOverResult::TooLate;
+    case platform::TConnectResult::Refused:
         return THandOverResult::Declined;
     }
     // Whatever the listener answered decides, even when it hung up before the whole message
     // was out: a listener that is not a copy of this program may answer and close at once, and
     // taking that for silence would take its name away from it.
-    SendAll(socket.Get(), EncodeHandOver(commandLine));
+    channel.SendAll(EncodeHandOver(commandLine));
     // The copy answers once its event loop runs again; it may be busy for a while. The wait
     // ends with the answer, when the copy goes away and closes the connection, or at the
     // deadline.
+    const std::size_t replySize = EncodeHandOverReply().size();
     std::string reply;
-    char chunk[4];
-    while (reply.size() < sizeof chunk) {
-        pollfd readable{socket.Get(), POLLIN, 0};
+    while (reply.size() < replySize) {
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(left());
-        const int ready = wait.count() > 0 ? poll(&readable, 1, static_cast<int>(wait.count())) : 0;
-        if (ready == 0) {
+        if (!platform::WaitReady(channel.Waitable(), wait)) {
             return THandOverResult::TooLate;
         }
-        const ssize_t count =
-            ready < 0 ? -1 : recv(socket.Get(), chunk, sizeof chunk - reply.size(), 0);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
+        if (channel.ReadAvailable(reply, replySize - reply.size()) ==
+            platform::TChannel::TRead::Ended) {
             break;
         }
-        reply.append(chunk, static_cast<std::size_t>(count));
     }
     if (reply.empty()) {
         return THandOverResult::NoAnswer;

@@ -1,18 +1,22 @@
 #pragma once
 // Keeps to one running copy per executable, user and display when "start.ini" asks for it.
 // The check needs nothing but the C library and runs before the application object exists:
-// a later start hands over to the running copy through a Unix-domain socket in the user's
-// runtime folder and ends without loading the window system or opening the display, and the
-// running copy comes to the front.
+// a later start hands over to the running copy through a channel named in the user's runtime
+// folder (a Unix-domain socket, a local named pipe on Windows) and ends without loading the window
+// system or opening the display, and the running copy comes to the front.
+
+#include "platform/PlatformChannel.h"
+#include "platform/PlatformRuntime.h"
 
 #include <QObject>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-class QSocketNotifier;
+class TReadyNotifier;
 
 class TSingleInstance : public QObject {
     Q_OBJECT
@@ -45,9 +49,9 @@ public:
 
     // Hands over to the copy listening under `serverName`, or becomes that copy. A name left
     // behind by a copy that was killed is taken over; simultaneous starts are settled by a
-    // lock on a file beside the socket, which the listening copy holds for its whole run. The
-    // whole hand-over ends after the wait given at construction: a copy that does not answer
-    // by then keeps its name, and this one runs beside it.
+    // lock on a file beside the channel's name, which the listening copy holds for its whole run.
+    // The whole hand-over ends after the wait given at construction: a copy that does not answer by
+    // then keeps its name, and this one runs beside it.
     TStart StartAs(const std::string& serverName, std::string_view commandLine);
 
     // Once the application object exists: answers the hand-overs from its event loop and
@@ -55,7 +59,7 @@ public:
     // until then. Does nothing unless this is the first copy.
     void Serve(std::function<void()> onHandOver);
 
-    // The socket path for an executable on a display: in the user's runtime folder, derived
+    // The channel's name for an executable on a display: in the user's runtime folder, derived
     // from the path, the user id and the display. Empty when there is no usable runtime
     // folder.
     static std::string ServerName(std::string_view programPath, std::string_view display);
@@ -65,14 +69,15 @@ public:
                                         std::chrono::steady_clock::time_point deadline);
 
 private:
-    bool Listen(const std::string& serverName);
     void AcceptConnections();
     void Release();
 
     std::chrono::milliseconds handOverWait_;
-    int lock_ = -1;   // the lock file, locked while this copy owns the name
-    int server_ = -1; // the listening socket of the first copy
-    std::string socketPath_;
-    std::unique_ptr<QSocketNotifier> incoming_;
+    std::optional<platform::TInstanceLock> lock_; // held while this copy owns the name
+    platform::TChannelServer server_;             // where the first copy listens
+    std::unique_ptr<TReadyNotifier> incoming_;
+    // Parent of the connections being answered, which go before the name: on Windows the
+    // name lives as long as any of them.
+    std::unique_ptr<QObject> peers_;
     std::function<void()> onHandOver_;
 };
