@@ -154,7 +154,11 @@ void ShowInfoWindow(QWidget* mainWindow, TPreferences& preferences,
     const auto form = std::make_unique<TForm_IH>(mainWindow);
     form->OnFrameColourChosen = onFrameColour;
     form->SetPreferences(preferences);
-    form->PlaceAgainst(mainWindow->frameGeometry());
+    // The strip has no frame, so its place is its geometry. Its frame as Qt reports it may
+    // have been read while the window manager was still sizing its own frame around it (1
+    // pixel high at first under openbox), and Qt keeps that until the strip next moves: the
+    // window opened 59 pixels too high, over the strip.
+    form->PlaceAgainst(mainWindow->geometry());
     form->exec();
     preferences = form->Preferences();
 }

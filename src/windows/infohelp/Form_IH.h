@@ -78,7 +78,7 @@ public:
     void SetPreferences(const TPreferences& preferences);
     TPreferences Preferences() const;
 
-    // Places the window against the main window's frame `mainWindow` on the monitor that
+    // Places the window against the main window's outer rectangle `mainWindow` on the monitor that
     // holds it: below it, or above it and right-aligned where the monitor ends, and moved
     // onto the monitor where that still leaves part of it off. Once the window manager has
     // framed the window, the place is worked out again with the frame's size.
