@@ -11,7 +11,6 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
-#include <ranges>
 #include <type_traits>
 
 namespace {
@@ -112,8 +111,8 @@ public:
         char limb[kLimbDigits];
         for (int i = size_ - 1; i >= 0 && static_cast<int>(digits.size()) < count; --i) {
             std::uint32_t rest = limbs_[static_cast<std::size_t>(i)];
-            for (char& digit : std::views::reverse(limb)) {
-                digit = static_cast<char>('0' + rest % 10);
+            for (int d = kLimbDigits - 1; d >= 0; --d) {
+                limb[d] = static_cast<char>('0' + rest % 10);
                 rest /= 10;
             }
             const int skipped = i == size_ - 1 ? kLimbDigits - DigitsIn(limbs_[size_ - 1]) : 0;
