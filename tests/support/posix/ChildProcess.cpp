@@ -14,6 +14,7 @@ namespace testsupport {
 int RunCurrentTestInChild(const std::string& word) {
     std::string filter = detail::CurrentTestFilter();
     std::string brief = detail::kBrief;
+    // Linux's name of the running program; elsewhere the start fails, and with it the test.
     std::string program = "/proc/self/exe";
     std::vector<char*> arguments{program.data(), filter.data(), brief.data(), nullptr};
     // This environment without any word of an earlier child, and with this one's.
