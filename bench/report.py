@@ -27,9 +27,12 @@ README = REPO / "bench" / "README.md"
 MEMORY_RUNS = 5
 LATENCY_RUNS = 5
 ENGINE_CASES = [
-    ("BM_Short", "2+3*4", 2000.0),
-    ("BM_Example", "( 3,14 * 3,17 * 3,17 ) / 18,125 + 19,25 /,52", None),
-    ("BM_Long255", "255 characters, 40 bracket groups", 50000.0),
+    ("BM_Short", "Evaluate `2+3*4`", 2000.0),
+    ("BM_Example", "Evaluate `( 3,14 * 3,17 * 3,17 ) / 18,125 + 19,25 /,52`", None),
+    ("BM_Long255", "Evaluate `255 characters, 40 bracket groups`", 50000.0),
+    ("BM_NumberForm", "Round the result of that example to 18 digits", None),
+    ("BM_NumberFormTiny", "Round `1,234E-4900` to 18 digits", None),
+    ("BM_NumberFormHuge", "Round `9,876E4900` to 18 digits", None),
 ]
 
 
@@ -288,11 +291,11 @@ def main():
     rows += [(f"Close with 100 000 calculations and a 100 000-line log, log window {log}",
               f"{close_ms[log]:.0f} ms", "≤ 150 ms", verdict(close_ms[log] <= 150))
              for log in ("closed", "open")]
-    for name, expression, target_ns in ENGINE_CASES:
+    for name, what, target_ns in ENGINE_CASES:
         ns = evaluation[name]
         target = f"< {target_ns / 1000:.0f} µs" if target_ns else "none set"
         met = verdict(ns < target_ns) if target_ns else "—"
-        rows.append((f"Evaluate `{expression}`", f"{ns:,.0f} ns".replace(",", " "), target, met))
+        rows.append((what, f"{ns:,.0f} ns".replace(",", " "), target, met))
 
     missed = [row[0] for row in rows if row[3] == "**missed**"]
     text = f"""# Performance report
@@ -341,7 +344,8 @@ Written by `python3 bench/report.py` (build: `cmake -S . -B build -G Ninja
   20`): each program alone on its own Xvfb display with openbox beside an idle xlogo, inactive
   (xlogo holds the keyboard) and focused; context switches per second of the program (all
   threads), of openbox and of xlogo over 20 s, against the bare strips.
-- **Engine** (`bench_engine`, Google Benchmark): CPU time per `Evaluate`, the fastest of
+- **Engine** (`bench_engine`, Google Benchmark): CPU time per `Evaluate`, and per rounding of
+  a typical, a tiny and a huge value to the 18 digits a result is judged on, the fastest of
   5 repetitions (the cores are shared; other work on them only ever adds time, and the
   median moved by up to half between runs minutes apart).
 

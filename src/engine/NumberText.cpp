@@ -6,12 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <type_traits>
 
 namespace {
@@ -77,26 +76,162 @@ struct ShortDecimal {
     }
 };
 
-} // namespace
-
-// The C library prints one more digit truncated toward zero, exactly; that digit alone then
-// decides, because a remainder of exactly one half and anything above it both round away
-// from zero.
-DecimalDigits RoundSignificant(Extended value, int count) {
-    count = std::clamp(count, 1, 30);
-    char buffer[64];
-    {
-        const RoundingModeGuard towardZero(FE_TOWARDZERO);
-        std::snprintf(buffer, sizeof buffer, "%.*Le", count, std::fabs(value));
-    }
-    DecimalDigits out;
-    const char* p = buffer;
-    for (; *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            out.digits.push_back(*p);
+// The leading decimal digits of a positive finite extended value, truncated, from integer
+// arithmetic alone, so that no C library's printf decides them (one rounded ...344,49999 up
+// to ...345 whatever rounding mode it was given). Every binary fraction ends in decimal:
+// m × 2^-k is the integer m × 5^k shifted k places to the right, and m × 2^k is an integer.
+// Those integers run to thousands of digits at the ends of the range, so only the highest
+// limbs are kept; the dropped ones bound the error, and where the bounds leave the asked
+// digits open, the expansion is made again in full.
+class DecimalExpansion {
+public:
+    DecimalExpansion(std::uint64_t significand, int binaryExponent, int width) : width_(width) {
+        for (; significand != 0; significand /= kBase) {
+            limbs_[static_cast<std::size_t>(size_++)] =
+                static_cast<std::uint32_t>(significand % kBase);
+        }
+        if (binaryExponent >= 0) {
+            MultiplyByPowerOf(2, 32, binaryExponent);
+        } else {
+            MultiplyByPowerOf(5, 13, -binaryExponent);
+            shift_ = binaryExponent;
         }
     }
-    out.exponent = std::atoi(p + 1) + 1;
+
+    // The value, or what is kept of it, is 0.d1d2d3... × 10^Exponent().
+    int Exponent() const {
+        return DigitsIn(limbs_[static_cast<std::size_t>(size_ - 1)]) +
+               kLimbDigits * (size_ - 1 + dropped_) + shift_;
+    }
+
+    // d1 to d<count>; zeros beyond the last digit kept.
+    AnsiString LeadingDigits(int count) const {
+        AnsiString digits;
+        digits.reserve(static_cast<std::size_t>(count) + kLimbDigits);
+        char limb[kLimbDigits];
+        for (int i = size_ - 1; i >= 0 && static_cast<int>(digits.size()) < count; --i) {
+            std::uint32_t rest = limbs_[static_cast<std::size_t>(i)];
+            for (int d = kLimbDigits - 1; d >= 0; --d) {
+                limb[d] = static_cast<char>('0' + rest % 10);
+                rest /= 10;
+            }
+            const int skipped = i == size_ - 1 ? kLimbDigits - DigitsIn(limbs_[size_ - 1]) : 0;
+            digits.append(limb + skipped, limb + kLimbDigits);
+        }
+        digits.resize(static_cast<std::size_t>(count), '0');
+        return digits;
+    }
+
+    bool Exact() const { return truncations_ == 0; }
+
+    // Turns the kept value (never above the true one) into a bound the true value stays
+    // below. Each truncation kept at least `width` limbs, so it lost less than a fraction
+    // 10^(-9 (width - 1)) of the value, and the multiplications after it scale that loss
+    // with the value; n of them lose less than 2n × 10^(-9 (width - 1)) of it, which is less
+    // than 2n units of the second limb.
+    void RaiseToUpperBound() {
+        std::uint64_t carry = 2 * static_cast<std::uint64_t>(truncations_);
+        for (int i = 1; carry != 0; ++i) {
+            if (i == size_) {
+                limbs_[static_cast<std::size_t>(size_++)] = 0;
+            }
+            carry += limbs_[static_cast<std::size_t>(i)];
+            limbs_[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(carry % kBase);
+            carry /= kBase;
+        }
+    }
+
+    // The longest expansion is that of the largest significand times 2^-16445, the smallest
+    // denormal: 20 + 11 495 digits. With this width nothing is ever dropped.
+    static constexpr int kAllLimbs = (20 + 11495) / 9 + 1;
+
+private:
+    static constexpr std::uint32_t kBase = 1'000'000'000;
+    static constexpr int kLimbDigits = 9;
+
+    static int DigitsIn(std::uint32_t limb) {
+        int digits = 1;
+        for (; limb >= 10; limb /= 10) {
+            ++digits;
+        }
+        return digits;
+    }
+
+    // Multiplies by base^power in steps of base^step (a limb times base^step plus the carry
+    // fits in 64 bits), dropping the lowest limbs beyond the width after each step.
+    void MultiplyByPowerOf(std::uint64_t base, int step, int power) {
+        while (power > 0) {
+            const int now = std::min(power, step);
+            power -= now;
+            std::uint64_t factor = 1;
+            for (int i = 0; i < now; ++i) {
+                factor *= base;
+            }
+            std::uint64_t carry = 0;
+            for (int i = 0; i < size_; ++i) {
+                const std::uint64_t product = limbs_[static_cast<std::size_t>(i)] * factor + carry;
+                limbs_[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(product % kBase);
+                carry = product / kBase;
+            }
+            for (; carry != 0; carry /= kBase) {
+                limbs_[static_cast<std::size_t>(size_++)] =
+                    static_cast<std::uint32_t>(carry % kBase);
+            }
+            if (size_ > width_) {
+                const int drop = size_ - width_;
+                std::copy(limbs_.begin() + drop, limbs_.begin() + size_, limbs_.begin());
+                size_ = width_;
+                dropped_ += drop;
+                ++truncations_;
+            }
+        }
+    }
+
+    // Lowest first; only the first size_ are set. One to spare for the upper bound's carry.
+    std::array<std::uint32_t, kAllLimbs + 1> limbs_;
+    int size_ = 0;
+    int width_;
+    int dropped_ = 0;     // limbs below the kept ones
+    int truncations_ = 0; // multiplications that dropped limbs
+    int shift_ = 0;       // the power of ten the integer is multiplied by
+};
+
+// d1..d<count> of |value| = 0.d1d2... × 10^exponent, truncated, from an expansion kept to
+// `width` limbs or, where that leaves them open, an exact one.
+DecimalDigits TruncatedDigits(Extended magnitude, int count, int width) {
+    int binaryExponent = 0;
+    const Extended fraction = std::frexp(magnitude, &binaryExponent);
+    auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    binaryExponent -= 64;
+    // Fewer factors of five to multiply in for a fraction.
+    const int zeros = std::countr_zero(significand);
+    significand >>= zeros;
+    binaryExponent += zeros;
+    DecimalExpansion bounded(significand, binaryExponent, width);
+    DecimalDigits lower{bounded.LeadingDigits(count), bounded.Exponent()};
+    if (bounded.Exact()) {
+        return lower;
+    }
+    bounded.RaiseToUpperBound();
+    if (bounded.Exponent() == lower.exponent && bounded.LeadingDigits(count) == lower.digits) {
+        return lower;
+    }
+    const DecimalExpansion exact(significand, binaryExponent, DecimalExpansion::kAllLimbs);
+    return {exact.LeadingDigits(count), exact.Exponent()};
+}
+
+} // namespace
+
+DecimalDigits RoundSignificant(Extended value, int count, int workingDigits) {
+    count = std::clamp(count, 1, 30);
+    if (value == 0) {
+        return {AnsiString(static_cast<std::size_t>(count), '0'), 1};
+    }
+    // One digit more than asked for, truncated: that digit alone decides, because a remainder
+    // of exactly one half and anything above it both round away from zero.
+    DecimalDigits out =
+        TruncatedDigits(std::fabs(value), count + 1,
+                        std::clamp(workingDigits / 9 + 1, 2, DecimalExpansion::kAllLimbs));
     const bool up = out.digits.back() >= '5';
     out.digits.pop_back();
     if (up) {

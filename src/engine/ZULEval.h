@@ -86,13 +86,16 @@ Extended CheckedResult(Extended result);
 // exp(e * ln b). Throws EFloatError on a fault.
 Extended Power(Extended base, Extended exponent);
 
-// |value| rounded to `count` (1..30) significant digits, exact ties away from zero:
-// |value| = 0.d1d2d3... * 10^exponent. Zero gives all zeros and exponent 1.
+// A finite |value| rounded to `count` (1..30) significant digits, exact ties away from zero:
+// |value| = 0.d1d2d3... * 10^exponent. Zero gives all zeros and exponent 1. The digits come
+// from an expansion of |value| that keeps about `workingDigits` of its leading digits and is
+// made again in full where the dropped ones could change the digits asked for; a test makes
+// it small to reach the full expansion.
 struct DecimalDigits {
     AnsiString digits;
     int exponent = 0;
 };
-DecimalDigits RoundSignificant(Extended value, int count);
+DecimalDigits RoundSignificant(Extended value, int count, int workingDigits = 54);
 
 // The general number form: `digits` significant digits (half away from zero), ',' as the
 // decimal separator, trailing fraction zeros removed; fixed notation for 1E-4 <= |v| < 10^digits,

@@ -1,11 +1,14 @@
 #include "engine/ZULEval.h"
 #include "platform/PlatformSystem.h"
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -41,10 +44,6 @@ TEST(GeneralNumberText, NotationAndTrimming) {
 }
 
 TEST(GeneralNumberText, ExactTiesGoAwayFromZeroAndNearTiesDoNot) {
-#ifdef _WIN32
-    GTEST_SKIP() << "known fault: mingw-w64's printf rounds the near tie below up to "
-                    "...345; the number form must stop relying on it there";
-#endif
     // 123456789012344,5 is exact in 80 bits; half-even would give ...344.
     EXPECT_EQ(GeneralNumberText(123456789012344.5L), "123456789012345");
     EXPECT_EQ(GeneralNumberText(-123456789012344.5L), "-123456789012345");
@@ -54,6 +53,100 @@ TEST(GeneralNumberText, ExactTiesGoAwayFromZeroAndNearTiesDoNot) {
     EXPECT_EQ(GeneralNumberText(1.25L, 2), "1,3");
     EXPECT_EQ(GeneralNumberText(-0.125L, 2), "-0,13");
 }
+
+// The digits of the ends of the range run to thousands of decimals; the rounding must see all
+// of them. Expected digits from exact decimal arithmetic.
+TEST(RoundSignificant, ExactAtTheEndsOfTheRange) {
+    using Limits = std::numeric_limits<Extended>;
+    const struct {
+        const char* name;
+        Extended value;
+        int count;
+        const char* digits;
+        int exponent;
+    } cases[] = {
+        {"smallest denormal", Limits::denorm_min(), 30, "364519953188247460252840593362", -4950},
+        {"smallest denormal", -Limits::denorm_min(), 1, "4", -4950},
+        {"smallest normal", Limits::min(), 18, "336210314311209351", -4931},
+        {"above the smallest normal", std::nextafter(Limits::min(), 1.0L), 30,
+         "336210314311209350662719777051", -4931},
+        {"largest", Limits::max(), 30, "118973149535723176502126385303", 4933},
+        {"largest", -Limits::max(), 15, "118973149535723", 4933},
+        {"2^16383", 0x1p16383L, 18, "594865747678615883", 4932},
+        {"1 + 2^-63", std::nextafter(1.0L, 2.0L), 30, "100000000000000000010842021725", 1},
+        {"1 + 2^-63", std::nextafter(1.0L, 2.0L), 18, "100000000000000000", 1},
+        {"9,5 carrying into a new digit", 9.5L, 1, "1", 2},
+        {"zero", 0.0L, 3, "000", 1},
+    };
+    for (const auto& c : cases) {
+        // The usual working digits, and so few that the bound fails and the full expansion
+        // gives the digits.
+        for (const int working : {54, 0}) {
+            const DecimalDigits d = RoundSignificant(c.value, c.count, working);
+            EXPECT_EQ(d.digits, c.digits) << c.name << " to " << c.count << ", " << working;
+            EXPECT_EQ(d.exponent, c.exponent) << c.name << " to " << c.count << ", " << working;
+        }
+    }
+}
+
+#ifdef __GLIBC__
+// glibc prints a long double exactly in every rounding mode: one more digit truncated toward
+// zero, then that digit rounds, is the rounding rule spelled with the C library. Values of
+// every magnitude, denormals included, at every count of digits, also with working digits so
+// few that the error bound of the dropped digits is what decides.
+TEST(RoundSignificant, MatchesTheExactDigitsOfGlibc) {
+    std::mt19937_64 random(20261217);
+    for (int round = 0; round < 40000; ++round) {
+        Extended value = 0;
+        unsigned char bytes[sizeof(Extended)] = {};
+        // The integer bit is set exactly for the normal numbers.
+        const std::uint64_t significand = round % 7 == 0 ? random() >> 1 : random() | 1ULL << 63;
+        const auto biased = static_cast<std::uint16_t>(
+            round % 7 == 0 ? 0
+                           : 1 + random() % (round % 3 == 0 ? 0x7FFE : 200) +
+                                 (round % 3 == 0 ? 0 : 16383 - 100));
+        std::memcpy(bytes, &significand, 8);
+        std::memcpy(bytes + 8, &biased, 2);
+        std::memcpy(&value, bytes, sizeof bytes);
+        if (value == 0) {
+            continue;
+        }
+        const int count = 1 + static_cast<int>(random() % 30);
+        char printed[64];
+        const int savedMode = std::fegetround();
+        std::fesetround(FE_TOWARDZERO);
+        std::snprintf(printed, sizeof printed, "%.*Le", count, value);
+        std::fesetround(savedMode);
+        std::string digits;
+        const char* p = printed;
+        for (; *p != 'e'; ++p) {
+            if (*p != '.') {
+                digits += *p;
+            }
+        }
+        int exponent = std::atoi(p + 1) + 1;
+        const bool up = digits.back() >= '5';
+        digits.pop_back();
+        if (up) {
+            std::size_t i = digits.size();
+            while (i > 0 && digits[i - 1] == '9') {
+                digits[--i] = '0';
+            }
+            if (i > 0) {
+                ++digits[i - 1];
+            } else {
+                digits.insert(digits.begin(), '1');
+                digits.pop_back();
+                ++exponent;
+            }
+        }
+        const int working = round % 16 == 0 ? static_cast<int>(random() % 40) : 54;
+        const DecimalDigits d = RoundSignificant(value, count, working);
+        ASSERT_EQ(d.digits, digits) << printed << " to " << count << ", " << working;
+        ASSERT_EQ(d.exponent, exponent) << printed << " to " << count << ", " << working;
+    }
+}
+#endif
 
 TEST(ReadNumber, Syntax) {
     struct Case {

@@ -1,5 +1,6 @@
 #include "storage/RecoveryJournal.h"
 
+#include "ChildProcess.h"
 #include "PlantedFiles.h"
 #include "TempFolder.h"
 #include "platform/PlatformSystem.h"
@@ -11,11 +12,6 @@
 #include <mutex>
 #include <thread>
 
-#ifdef __unix__
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,34 +21,17 @@ using Lines = std::vector<AnsiString>;
 const TLocalDateTime kStart{2026, 12, 16, 8, 0, 5};
 const TLocalDateTime kClose{2026, 12, 16, 17, 30, 0};
 
-#ifdef __unix__
-// The moment at which the forked child of a crash test ends, as a kill would end it.
+// The exit code of a crash test's child that ended at its moment.
+constexpr int kEndedAtTheMoment = 86;
+
+// The moment at which the child of a crash test ends, as a kill would end it.
 TRetireMoment crashAt = TRetireMoment::LogWritten;
 
 void CrashAtTheMoment(TRetireMoment moment) {
     if (moment == crashAt) {
-        _exit(0);
+        testsupport::EndAbruptly(kEndedAtTheMoment);
     }
 }
-
-// Runs `work` in a child process that ends at `moment`; false when the child never got
-// there.
-template <typename Work> bool CrashIn(TRetireMoment moment, Work work) {
-    const pid_t child = fork();
-    if (child == 0) {
-        crashAt = moment;
-        RetireMomentHook = CrashAtTheMoment;
-        try {
-            work();
-        } catch (...) {
-        }
-        _exit(3);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-#endif
 
 class RecoveryJournal : public ::testing::Test {
 protected:
@@ -251,9 +230,6 @@ TEST_F(RecoveryJournal, AJournalThatCannotBeCreatedIsTriedAgainWithEveryLineMade
 }
 
 TEST(RetiringAJournal, ACrashAtAnyMomentGivesExactlyOneLogWithEveryLine) {
-#ifndef __unix__
-    GTEST_SKIP() << "a crash is played by a forked child that ends itself; Windows has no fork";
-#else
     using enum TRetireMoment;
     const char* const byStart = "2026-12-16__08-00-05.txt";
     const char* const byClose = "2026-12-16__17-30-00.txt";
@@ -280,7 +256,21 @@ TEST(RetiringAJournal, ACrashAtAnyMomentGivesExactlyOneLogWithEveryLine) {
         {"start", recovery, LogWritten, byStart}, {"start", recovery, JournalNoted, byStart},
         {"start", recovery, LogNamed, byStart},   {"start", recovery, JournalRemoved, byStart},
     };
-    for (const auto& c : cases) {
+    // The child: case and folder come from the parent; it runs until the crash.
+    if (const std::optional<std::string> word = testsupport::ChildWord()) {
+        const std::size_t tab = word->find('\t');
+        const auto& c = cases[std::stoul(word->substr(0, tab))];
+        const std::string folder = word->substr(tab + 1);
+        crashAt = c.crash;
+        RetireMomentHook = CrashAtTheMoment;
+        try {
+            c.run(folder, folder + "lists/");
+        } catch (...) {
+        }
+        testsupport::EndAbruptly(3);
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
         SCOPED_TRACE(::testing::Message() << c.way << ", crash at " << static_cast<int>(c.crash));
         TTempFolder temp;
         const std::string lists = temp.Folder() + "lists/";
@@ -288,7 +278,9 @@ TEST(RetiringAJournal, ACrashAtAnyMomentGivesExactlyOneLogWithEveryLine) {
         if (std::string(c.way) == "start") {
             temp.Write("2026-12-16__08-00-05_1.recovery", "a = 1\r\nb = 2\r\n");
         }
-        ASSERT_TRUE(CrashIn(c.crash, [&] { c.run(temp.Folder(), lists); }));
+        // A child that never gets to the moment, or fails before it, ends with another code.
+        ASSERT_EQ(testsupport::RunCurrentTestInChild(std::to_string(i) + '\t' + temp.Folder()),
+                  kEndedAtTheMoment);
         // The next start, and one after it.
         RecoverAbandonedJournals(temp.Folder(), lists);
         RecoverAbandonedJournals(temp.Folder(), lists);
@@ -306,7 +298,6 @@ TEST(RetiringAJournal, ACrashAtAnyMomentGivesExactlyOneLogWithEveryLine) {
             EXPECT_FALSE(name.ends_with(kRecoveryExtension)) << name;
         }
     }
-#endif
 }
 
 TEST_F(RecoveryJournal, ANoteIsNoProofWhileItsLogIsMissingOrDifferent) {
