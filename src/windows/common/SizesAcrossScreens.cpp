@@ -3,53 +3,80 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
 
 const char* const kWatcherName = "zcScaleWatcher";
 
+// How long a window's screen must stay the same before its size is put back: far below what
+// the eye notices, and above the time a window manager takes to report the places of one move.
+constexpr int kSettleMs = 100;
+
 // Follows one shown window's screen. It lives as long as the window's native side: a window
 // that is made anew gets a new one at its next show.
 class TScaleWatcher : public QObject {
 public:
     TScaleWatcher(QWidget& widget, QWindow& window)
-        : QObject(&window), widget_(&widget), ratio_(window.devicePixelRatio()) {
+        : QObject(&window), widget_(&widget), ratio_(window.devicePixelRatio()),
+          settle_(new QTimer(this)) {
         setObjectName(QString::fromLatin1(kWatcherName));
+        settle_->setSingleShot(true);
+        settle_->setInterval(kSettleMs);
+        connect(settle_, &QTimer::timeout, this, &TScaleWatcher::Restore);
         connect(&window, &QWindow::screenChanged, this,
                 [this, &window] { ScreenChanged(window.devicePixelRatio()); });
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::Resize || event->spontaneous() || !own_) {
+            return false;
+        }
+        // A size the program sets is the window's own: the size it had before is not put back.
+        // (Qt's and the window manager's sizes come from the window system, and a size that
+        // only holds Qt's to the window's limits is still Qt's.)
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        const QSize held =
+            resize->oldSize().expandedTo(widget_->minimumSize()).boundedTo(widget_->maximumSize());
+        if (resize->size() != held) {
+            own_.reset();
+            settle_->stop();
+        }
+        return false;
     }
 
 private:
     void ScreenChanged(qreal ratio) {
-        const qreal before = std::exchange(ratio_, ratio);
-        if (ratio == before || !widget_) {
+        if (std::exchange(ratio_, ratio) == ratio || !widget_) {
             return;
         }
         // Qt tells of the new screen first and hands the window its size in the new scale
-        // right after, within the same event: the size now is still the one in its own
-        // pixels.
-        const QSize size = widget_->size();
-        QTimer::singleShot(0, this, [this, size, kept = before / ratio] { Restore(size, kept); });
+        // right after, within the same event: the size now is still the one in its own pixels.
+        // The window manager may report a place it has already left, and a window dragged
+        // along the border passes to and fro: its own size is the one it had before the first
+        // pass, and it is put back once the passes are over.
+        if (!own_) {
+            own_ = widget_->size();
+        }
+        settle_->start();
     }
 
-    // Puts the window back to `size` once Qt has made it `kept` times that.
-    void Restore(QSize size, qreal kept) {
+    void Restore() {
+        const QSize size = *std::exchange(own_, std::nullopt);
         if (!widget_) {
             return;
         }
         const QRect now = widget_->geometry();
-        // Only Qt's keeping of the device pixels is undone; a window whose size was set in the
-        // meantime, or that the program itself moved (Qt then keeps the size in its own
-        // pixels), stays as it is.
-        const auto keptFrom = [kept](int was, int is) { return std::abs(is - was * kept) <= 1.0; };
-        if (now.size() == size || !keptFrom(size.width(), now.width()) ||
-            !keptFrom(size.height(), now.height())) {
+        if (now.size() == size) {
             return;
         }
         // Qt takes the screen that holds the window's middle: where the window's own size
@@ -65,6 +92,9 @@ private:
 
     QPointer<QWidget> widget_;
     qreal ratio_;
+    QTimer* settle_;
+    // The size in its own pixels to be put back.
+    std::optional<QSize> own_;
 };
 
 } // namespace
