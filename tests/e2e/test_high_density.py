@@ -6,6 +6,7 @@ A scale asked for the whole program (QT_SCALE_FACTOR) and one for the screen
 (QT_SCREEN_SCALE_FACTORS) show the same strip."""
 
 import struct
+import subprocess
 import unittest
 import zlib
 from pathlib import Path
@@ -220,6 +221,19 @@ class HighDensity(DesktopTest):
                 self.assertEqual(other_size, size)
                 self.assertEqual(button_row(other, float(scale)), button_row(picture, float(scale)))
 
+    def test_the_x_resources_dots_per_inch_show_the_same_strip_as_a_scale(self):
+        # Xft.dpi is what desktops set for their scale on X11; 96 is scale 1. The fonts grow by
+        # it once, with everything else: the whole window is the same, its text included.
+        for dpi, scale in ((144, "1.5"), (192, "2")):
+            with self.subTest(dpi=dpi):
+                size, picture = self.strip(scale)
+                desk = self.open_desktop()
+                subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True,
+                               env=desk.env, check=True, timeout=20)
+                other_size, other = show_strip(desk, {}, float(scale))
+                self.assertEqual(other_size, size)
+                whole = (0, 0, picture.width, picture.height)
+                self.assertEqual(cut(other, *whole, 1), cut(picture, *whole, 1))
 
 # Two monitors side by side, 1920 x 1080 device pixels each. Qt puts a screen's origin in its
 # own pixels where its device pixels start, so a place stored at x 1920 + 100 lies on the right
