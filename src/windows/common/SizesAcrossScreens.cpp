@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -38,7 +37,7 @@ public:
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() != QEvent::Resize || event->spontaneous() || !own_) {
+        if (event->type() != QEvent::Resize || event->spontaneous() || !own_ || !widget_) {
             return false;
         }
         // A size the program sets is the window's own: the size it had before is not put back.
