@@ -2,8 +2,9 @@
 sharp and its size is the design's times the scale; its button pictures are drawn for the
 screen: they look like the design pictures scaled up smoothly, and they are not pixel art (in
 aligned 2 x 2 blocks of device pixels they vary about as much as the input line's text does).
-A scale asked for the whole program (QT_SCALE_FACTOR) and one for the screen
-(QT_SCREEN_SCALE_FACTORS) show the same strip."""
+A scale asked for the whole program (QT_SCALE_FACTOR), one for the screen
+(QT_SCREEN_SCALE_FACTORS) and the X resources' Xft.dpi show the same strip, and a strip dragged
+to a monitor of another scale shows the strip started there."""
 
 import struct
 import subprocess
