@@ -2,16 +2,19 @@
 sharp and its size is the design's times the scale; its button pictures are drawn for the
 screen: they look like the design pictures scaled up smoothly, and they are not pixel art (in
 aligned 2 x 2 blocks of device pixels they vary about as much as the input line's text does).
-A scale asked for the whole program (QT_SCALE_FACTOR) and one for the screen
-(QT_SCREEN_SCALE_FACTORS) show the same strip."""
+A scale asked for the whole program (QT_SCALE_FACTOR), one for the screen
+(QT_SCREEN_SCALE_FACTORS) and the X resources' Xft.dpi show the same strip, and a strip dragged
+to a monitor of another scale shows the strip started there."""
 
 import struct
+import subprocess
 import unittest
 import zlib
 from pathlib import Path
 
-from positions import FRAME, INPUT_LINE, SQUARE_BUTTON
-from zcdesk import DesktopTest, wait_until
+from positions import FRAME, FREE_SPOT, INFO_BUTTON, INPUT_LINE, SQUARE_BUTTON
+from test_main_window_files import first_start_settings
+from zcdesk import INFO_TITLE, DesktopTest, set_monitors, wait_for_value, wait_until
 
 # The row from the left edge of the x² button to the frame on the right, one pixel of band
 # above and below the buttons included; design pixels.
@@ -52,25 +55,38 @@ def button_row(picture, scale):
     return cut(picture, ROW_LEFT, ROW_TOP, right - ROW_LEFT, ROW_HEIGHT, scale)
 
 
-def show_strip(desk, environment, scale):
-    """Starts the calculator, calculates 2+3 (the input line then shows text) and returns its
-    size and dump once the dump no longer changes."""
+def calculating_strip(desk, environment):
+    """Starts the calculator and calculates 2+3, so that the input line shows text; returns
+    the program and its strip."""
     calc = desk.start_program(environment=environment)
     window = desk.wait_for_window(calc)
     desk.key(window, "2", "plus", "3", "Return")
     wait_until(lambda: desk.clipboard() == "2 + 3 = 5,00000000000000",
                what=f"the calculation at {environment}")
+    return calc, window
+
+
+def settled_dump(desk, window, scale):
+    """The strip's dump once its button row no longer changes."""
     dumps = []
 
     def settled():
         dumps.append(desk.screenshot(window))
         return len(dumps) > 1 and button_row(dumps[-1], scale) == button_row(dumps[-2], scale)
 
-    wait_until(settled, interval=0.1, what=f"the strip painted at {environment}")
+    wait_until(settled, interval=0.1, what=f"the strip painted at scale {scale}")
+    return dumps[-1]
+
+
+def show_strip(desk, environment, scale):
+    """The size and dump of a strip that has calculated 2+3, once the dump no longer changes;
+    the program is ended again."""
+    calc, window = calculating_strip(desk, environment)
+    picture = settled_dump(desk, window, scale)
     size = desk.geometry(window)[2:]
     desk.close_window(window)
     calc.wait()
-    return size, dumps[-1]
+    return size, picture
 
 
 def smoothly_scaled(rows, width, height):
@@ -205,6 +221,111 @@ class HighDensity(DesktopTest):
                 other_size, other = self.strip(scale, {"QT_SCREEN_SCALE_FACTORS": scale})
                 self.assertEqual(other_size, size)
                 self.assertEqual(button_row(other, float(scale)), button_row(picture, float(scale)))
+
+    def test_the_x_resources_dots_per_inch_show_the_same_strip_as_a_scale(self):
+        # Xft.dpi is what desktops set for their scale on X11; 96 is scale 1. The fonts grow by
+        # it once, with everything else: the whole window is the same, its text included.
+        for dpi, scale in ((144, "1.5"), (192, "2")):
+            with self.subTest(dpi=dpi):
+                size, picture = self.strip(scale)
+                desk = self.open_desktop()
+                subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True,
+                               env=desk.env, check=True, timeout=20)
+                other_size, other = show_strip(desk, {}, float(scale))
+                self.assertEqual(other_size, size)
+                whole = (0, 0, picture.width, picture.height)
+                self.assertEqual(cut(other, *whole, 1), cut(picture, *whole, 1))
+
+# Two monitors side by side, 1920 x 1080 device pixels each. Qt puts a screen's origin in its
+# own pixels where its device pixels start, so a place stored at x 1920 + 100 lies on the right
+# monitor at any scale. The strip is dragged from lower down on the left: the window manager
+# keeps the grabbed spot at the same share of a window whose size changes under the pointer,
+# so the strip grown under it moves up.
+LEFT_MONITOR, RIGHT_MONITOR = (0, 0, 1920, 1080), (1920, 0, 1920, 1080)
+ON_THE_LEFT, ON_THE_RIGHT = (100, 200), (1920 + 100, 32)
+
+
+class MovedToAScreenOfAnotherScale(DesktopTest):
+    """The user drags the strip from one monitor to another of another scale: it gets the size
+    and the pictures that it has when the program starts on that monitor. The info window
+    moved there by the window manager keeps its size in its own pixels."""
+
+    def setUp(self):
+        self.desk = self.open_desktop(size=(3840, 1080))
+        set_monitors(self.desk, LEFT_MONITOR, RIGHT_MONITOR)
+
+    def start(self, scales, place):
+        """Starts the program with the monitors' scales and a stored place."""
+        (self.desk.settings_folder / "prg.def").write_bytes(first_start_settings(*place))
+        left, right = scales
+        return calculating_strip(self.desk, {"QT_SCREEN_SCALE_FACTORS": f"Z0={left};Z1={right}"})
+
+    def info_size(self, window, scale):
+        """The info window's size as it opens; it is left open."""
+        self.desk.click(window, *at(INFO_BUTTON, scale))
+        info = self.desk.wait_for_named_window(self.calc, INFO_TITLE)
+        return info, self.desk.geometry(info)[2:]
+
+    def row(self, window, scale):
+        """The strip's button row with the pointer off every button."""
+        self.desk.run(["xdotool", "mousemove", "--sync", "10", "1000"])
+        return button_row(settled_dump(self.desk, window, scale), scale)
+
+    def on_the_right(self, scales):
+        """The size and the button row of the strip started on the right monitor."""
+        right = float(scales[1])
+        self.calc, window = self.start(scales, ON_THE_RIGHT)
+        try:
+            return self.desk.geometry(window)[2:], self.row(window, right)
+        finally:
+            self.calc.kill()
+
+    def drag(self, window, scale, distance):
+        """Drags the strip by a free spot `distance` device pixels to the right, in steps."""
+        x, y, _, _ = self.desk.geometry(window)
+        grip_x, grip_y = (v + w for v, w in zip((x, y), at(FREE_SPOT, scale)))
+        self.desk.run(["xdotool", "windowactivate", "--sync", str(window)])
+        self.desk.run(["xdotool", "mousemove", "--sync", str(grip_x), str(grip_y),
+                       "mousedown", "1"])
+        for step in range(1, 11):
+            self.desk.run(["xdotool", "mousemove", "--sync", str(grip_x + distance * step // 10),
+                           str(grip_y)])
+        self.desk.run(["xdotool", "mouseup", "1"])
+
+    def moves_from_the_left(self, scales, expected, expected_row):
+        left, right = (float(scale) for scale in scales)
+        self.calc, window = self.start(scales, ON_THE_LEFT)
+        self.drag(window, left, 2400)
+        wait_for_value(lambda: self.desk.geometry(window)[2:], expected,
+                       "the strip's size at the right monitor's scale")
+        x, _, width, _ = self.desk.geometry(window)
+        self.assertGreaterEqual(x + width // 2, RIGHT_MONITOR[0], "the strip's middle")
+        self.assertEqual(self.row(window, right), expected_row,
+                         f"the button row drawn at the right monitor's scale {right}")
+
+        # The info window opens at the strip, on the right; the window manager moves it to the
+        # left monitor, where it keeps its size in its own pixels (which may have been cut to
+        # the right monitor's height).
+        info, (width, height) = self.info_size(window, right)
+        self.desk.run(["xdotool", "windowmove", str(info), "200", "100"])
+        wait_for_value(lambda: self.desk.geometry(info)[2:],
+                       (round(width / right * left), round(height / right * left)),
+                       "the info window's size at the left monitor's scale")
+
+    def test_a_window_moved_to_another_scale_takes_its_size_and_pictures(self):
+        for scales in (("1", "2"), ("2", "1"), ("1", "1.5")):
+            with self.subTest(scales=scales):
+                expected, expected_row = self.on_the_right(scales)
+                try:
+                    self.moves_from_the_left(scales, expected, expected_row)
+                finally:
+                    self.calc.kill()
+
+
+def at(spot, scale):
+    """A spot given in design pixels, in device pixels at a scale."""
+    return [round(v * scale) for v in spot]
+
 
 if __name__ == "__main__":
     unittest.main()

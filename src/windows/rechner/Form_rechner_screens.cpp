@@ -3,6 +3,7 @@
 #include "core/ScreenPlacement.h"
 #include "windows/common/LogWindow.h"
 #include "windows/common/ScreenAreas.h"
+#include "windows/common/SizesAcrossScreens.h"
 #include "windows/rechner/Form_rechner.h"
 
 #include <QGuiApplication>
@@ -64,6 +65,9 @@ void TForm_rechner::WatchScreens() {
     }
     // Every dialog of the program opens on the strip's screen.
     new TDialogsOnScreen([this] { return geometry(); }, this);
+    // Every window moved to a screen of another scale keeps its size in its own pixels; the
+    // strip's resize places an open log window again.
+    new TSizesAcrossScreens(this);
 }
 
 void TForm_rechner::WatchScreen(QScreen* screen) {
