@@ -39,7 +39,11 @@ public:
     // Opens the lock file `path`, made for the user alone when missing; a link under the name
     // is never followed.
     explicit TInstanceLock(const std::string& path);
-    ~TInstanceLock();
+    ~TInstanceLock() {
+        if (IsOpen()) {
+            CloseFile(file_);
+        }
+    }
     TInstanceLock(const TInstanceLock&) = delete;
     TInstanceLock& operator=(const TInstanceLock&) = delete;
 

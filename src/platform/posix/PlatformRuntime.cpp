@@ -88,12 +88,6 @@ TInstanceLock::TInstanceLock(const std::string& path) {
     file_ = descriptor >= 0 ? descriptor : kNoFile;
 }
 
-TInstanceLock::~TInstanceLock() {
-    if (IsOpen()) {
-        CloseFile(file_);
-    }
-}
-
 TInstanceLock::TTry TInstanceLock::TryTake() {
     if (LockExclusive(file_, false)) {
         return TTry::Taken;

@@ -112,12 +112,6 @@ TInstanceLock::TInstanceLock(const std::string& path) {
     file_ = reinterpret_cast<TFile>(handle);
 }
 
-TInstanceLock::~TInstanceLock() {
-    if (IsOpen()) {
-        CloseFile(file_);
-    }
-}
-
 TInstanceLock::TTry TInstanceLock::TryTake() {
     if (LockExclusive(file_, false)) {
         return TTry::Taken;
