@@ -215,6 +215,10 @@ GAINS = """What each change gained, measured when it was made, against the state
 | A shape's context menu made at its first right click | Qt Widgets resident after start | 4 488 KiB | 4 364 KiB |
 | Relative relocations packed (`-z pack-relative-relocs`) | the program's relocation tables | 75 KB | 57 KB |
 | Qt's German texts loaded before the first dialog, context menu or screen reader | resident memory after start beyond the bare window | 4 364 KiB (`qtbase_de.qm` 72 to 112 KiB of it) | 4 120 KiB (no translation mapped) |
+| Window icon set once the first frame is on the screen | processor time before the map | 0.7 ms | none (after the first frame) |
+| Background band filled a row at a time | instructions of the start (callgrind) | 2.1 million | 0.03 million |
+| Grey and faded glyphs of a button made when first drawn | instructions of the start | 1.4 million | 0.3 million |
+| The input line's font asked for by a family the system has (Liberation Sans where Arial is missing), families looked up by their styles | instructions of the input line's font | 5.0 million | 2.4 million |
 """
 
 

@@ -45,8 +45,6 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<TRecoveryJournal> journal = StartRecoveryJournal();
 
     MarkStartPoint("journal started");
-    QApplication::setWindowIcon(ProgramIcon());
-    MarkStartPoint("window icon set");
     TForm_PListe Form_PListe;
     MarkStartPoint("log window made");
     TForm_rechner Form_rechner(Form_PListe);
@@ -65,6 +63,10 @@ int main(int argc, char* argv[]) {
     WatchForLateReaders(Form_rechner);
     AfterFirstFrame(Form_rechner, [] {
         MarkStartPoint("first frame");
+        // Decoding the icon's pictures and sending them to the X server took a millisecond
+        // before the map; the window manager takes the icon as well a moment later, for the
+        // window list and the task switcher, and every window gets it from here on.
+        QApplication::setWindowIcon(ProgramIcon());
         QtGermanTexts::LoadIfReaderListens();
     });
     Form_rechner.show();

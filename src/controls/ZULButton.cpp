@@ -57,7 +57,6 @@ TZULButton::TZULButton(QWidget* parent) : QWidget(parent) {
     QImage empty(1, 1, QImage::Format_RGB32);
     empty.fill(Qt::white);
     glyph_ = empty;
-    colour_ = grey_ = faded_ = ZULCanvas::TransparentImage(empty);
 
     holdTimer_ = new QTimer(this);
     holdTimer_->setInterval(80);
@@ -133,12 +132,14 @@ void TZULButton::SetShowAllwaysColor(bool value) {
 }
 
 void TZULButton::SetGlyph(const TZULPicture& value) {
-    glyph_ = value;
-    if (glyph_.isNull()) {
-        // No picture: the variants of an earlier glyph must not show up in its place.
-        colour_ = grey_ = faded_ = TZULPicture();
-    }
-    BuildGlyphVariants();
+    // A picture drawn with its own transparency keeps it; a bitmap is keyed by a colour.
+    glyph_ = value.isNull() ? value : value.Converted([](const QImage& image) {
+        return image.hasAlphaChannel() ? image : image.convertToFormat(QImage::Format_RGB32);
+    });
+    // The variants of an earlier glyph must not show up in its place.
+    colour_.reset();
+    grey_.reset();
+    faded_.reset();
     update();
 }
 
@@ -161,23 +162,31 @@ void TZULButton::StoreDown(bool value) {
     ControlAccessibility::NotifyStateChanged(this, changed);
 }
 
-void TZULButton::BuildGlyphVariants() {
-    if (glyph_.isNull()) {
-        return;
+template <class Convert>
+const TZULPicture& TZULButton::Variant(std::optional<TZULPicture>& variant,
+                                       Convert&& convert) const {
+    if (!variant) {
+        // The variants keep the glyph's bottom-left pixel, so they share its transparent
+        // colour. No picture has none.
+        variant = glyph_.isNull() ? TZULPicture() : glyph_.Converted(convert);
     }
-    // A picture drawn with its own transparency keeps it; a bitmap is keyed by a colour.
-    glyph_ = glyph_.Converted([](const QImage& image) {
-        return image.hasAlphaChannel() ? image : image.convertToFormat(QImage::Format_RGB32);
-    });
-    // The variants keep the glyph's bottom-left pixel, so they share its transparent colour.
-    colour_ = glyph_.Converted(ZULCanvas::TransparentImage);
-    grey_ = glyph_.Converted([](const QImage& image) {
+    return *variant;
+}
+
+const TZULPicture& TZULButton::Colour() const {
+    return Variant(colour_, ZULCanvas::TransparentImage);
+}
+
+const TZULPicture& TZULButton::Grey() const {
+    return Variant(grey_, [](const QImage& image) {
         return ZULCanvas::TransparentImage(ZULCanvas::GreyImage(image, 1, 0));
     });
-    faded_ = glyph_.Converted([](const QImage& image) {
+}
+
+const TZULPicture& TZULButton::Faded() const {
+    return Variant(faded_, [](const QImage& image) {
         return ZULCanvas::TransparentImage(ZULCanvas::GreyImage(image, 4, 160));
     });
-    variantsReady_ = true;
 }
 
 void TZULButton::enterEvent(QEnterEvent* event) {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -120,8 +121,8 @@ public:
     void SetTabStop(bool value);
 
     // The glyph variants, as drawn (transparent where the glyph has its transparent colour).
-    QImage GreyGlyph() const { return grey_.Image(); }
-    QImage FadedGlyph() const { return faded_.Image(); }
+    QImage GreyGlyph() const { return Grey().Image(); }
+    QImage FadedGlyph() const { return Faded().Image(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -140,7 +141,14 @@ private:
     };
 
     template <typename T> void Assign(T& field, T value);
-    void BuildGlyphVariants();
+    // The glyph in colour, in grey and faded (disabled), each made when first drawn or asked
+    // for: most buttons only ever show one of them, and making all three for every button
+    // was a noticeable part of the program's start.
+    const TZULPicture& Colour() const;
+    const TZULPicture& Grey() const;
+    const TZULPicture& Faded() const;
+    template <class Convert>
+    const TZULPicture& Variant(std::optional<TZULPicture>& variant, Convert&& convert) const;
     void GroupUpdate();
     // Every change of Down goes through here, so a reader hears of it.
     void StoreDown(bool value);
@@ -190,10 +198,9 @@ private:
     bool held_ = false;
     bool ctrl_ = false;
     bool shift_ = false;
-    bool variantsReady_ = false;
     TZULPicture glyph_;
-    TZULPicture colour_;
-    TZULPicture grey_;
-    TZULPicture faded_;
+    mutable std::optional<TZULPicture> colour_;
+    mutable std::optional<TZULPicture> grey_;
+    mutable std::optional<TZULPicture> faded_;
     QTimer* holdTimer_ = nullptr;
 };

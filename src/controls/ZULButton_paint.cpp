@@ -84,9 +84,6 @@ TZULButton::Layout TZULButton::ComputeLayout() const {
 }
 
 void TZULButton::paintEvent(QPaintEvent* /*event*/) {
-    if (!variantsReady_) {
-        BuildGlyphVariants();
-    }
     QPainter painter(this);
     const Layout layout = ComputeLayout();
     const int W = width();
@@ -132,7 +129,7 @@ void TZULButton::PaintEnabled(QPainter& painter, const Layout& layout) {
         }
         int d = simpleAnimation_ && !down_ ? 1 : 0;
         if (wideGlyph) {
-            colour_.Draw(painter, layout.gx, layout.gy + d);
+            Colour().Draw(painter, layout.gx, layout.gy + d);
         } else {
             d = 0;
         }
@@ -141,13 +138,13 @@ void TZULButton::PaintEnabled(QPainter& painter, const Layout& layout) {
     } else if (down_) {
         FillDown(painter, r, false);
         if (wideGlyph) {
-            colour_.Draw(painter, layout.gx, layout.gy);
+            Colour().Draw(painter, layout.gx, layout.gy);
         }
         DrawCaption(painter, layout, colorButtonDownText_, 0, 0);
         DrawEdges(painter, false);
     } else {
         if (wideGlyph) {
-            (showAllwaysColor_ ? colour_ : grey_).Draw(painter, layout.gx, layout.gy);
+            (showAllwaysColor_ ? Colour() : Grey()).Draw(painter, layout.gx, layout.gy);
         }
         DrawCaption(painter, layout, fontColor_, 0, 0);
     }
@@ -157,7 +154,7 @@ void TZULButton::PaintDisabled(QPainter& painter, const Layout& layout) {
     if (down_) {
         FillDown(painter, rect(), edgestyle_ == bs_circle);
     }
-    faded_.Draw(painter, layout.gx, layout.gy);
+    Faded().Draw(painter, layout.gx, layout.gy);
     DrawCaption(painter, layout, clWhite, 1, 1);
     DrawCaption(painter, layout, clGrayText, 0, 0);
     if (down_) {

@@ -41,6 +41,12 @@ class MainWindow(DesktopTest):
                 self.key(key)
                 wait_until(lambda: self.size() == (484, height), what=f"height {height}")
 
+    def test_the_window_list_gets_the_program_icon(self):
+        # Set once the first frame is up, a moment after the map.
+        sizes = [(size, size) for size in (16, 22, 24, 32, 48, 64)]
+        wait_until(lambda: sorted(self.desk.icon_sizes(self.window)) == sizes,
+                   what="the icon's pictures")
+
     def test_enter_shows_the_selected_result_and_copies_the_formula(self):
         self.type("2+3*4")
         self.assertEqual(self.clipboard_after("Return"), "2 + 3\u00d74 = 14,00000000000000")

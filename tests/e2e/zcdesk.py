@@ -30,6 +30,7 @@ import array
 import ast
 import json
 import os
+import re
 import select
 import shutil
 import signal
@@ -423,6 +424,13 @@ class Desktop:
         names = dict(line.split(" = ", 1) for line in output.splitlines() if " = " in line)
         return tuple(ast.literal_eval(names[key]) if key in names else None
                      for key in ("WM_NAME", "_NET_WM_NAME"))
+
+    def icon_sizes(self, window):
+        """The sizes of the pictures in the window's icon (_NET_WM_ICON), as the window
+        manager reads them for the window list, e.g. [(16, 16), (32, 32)]."""
+        output = self.read_window(["xprop", "-id", str(window), "_NET_WM_ICON"])
+        return [(int(width), int(height))
+                for width, height in re.findall(r"Icon \((\d+) x (\d+)\)", output)]
 
     def window_state(self, window):
         """The _NET_WM_STATE atoms of a window, e.g. {"_NET_WM_STATE_ABOVE"}."""

@@ -47,10 +47,9 @@ QImage BackgroundBand(qreal scale) {
     for (int y = 0; y < band.height(); ++y) {
         // The design row under the middle of this device row.
         const int g = BandGrey((y + 0.5) / scale - 0.5);
-        const QRgb rgb = qRgb(g, g, g);
-        for (int x = 0; x < band.width(); ++x) {
-            band.setPixel(x, y, rgb);
-        }
+        // Whole rows at once: pixel by pixel, this was a noticeable part of the start.
+        auto* row = reinterpret_cast<QRgb*>(band.scanLine(y));
+        std::fill(row, row + band.width(), qRgb(g, g, g));
     }
     return band;
 }

@@ -1,5 +1,6 @@
 // The window's size modes and the input line's font size, which sets the height of every
 // mode.
+#include "base/qt/FontFamily.h"
 #include "controls/SpezialSpin.h"
 #include "controls/ZULBMPMerker.h"
 #include "controls/ZULBevelPanel.h"
@@ -91,7 +92,10 @@ void TForm_rechner::btn_FestwertClick() {
 void TForm_rechner::ApplyInputFont() {
     const double dpi = screen() != nullptr ? screen()->logicalDotsPerInchY() : 96.0;
     const int pixels = static_cast<int>(std::lround(InputFontSize * dpi / 72.0));
-    QFont font(QStringLiteral("Arial"));
+    // Without Arial, its metric twin: asked for a family it does not have, Qt first has the
+    // font configuration sort every font of the system for the nearest, which took about a
+    // millisecond and a half of the start.
+    QFont font(AvailableFamily(QStringLiteral("Arial"), QStringLiteral("Liberation Sans")));
     font.setPixelSize(pixels);
     Edit1->setFont(font);
     Edit1->SetFontColor(clBlue);
