@@ -27,7 +27,7 @@ load=$!
 trap 'kill "$load" 2>/dev/null; wait "$load" 2>/dev/null' EXIT
 
 passed=0
-declare -A failures
+declare -A failures=()
 for run in $(seq 1 "$runs"); do
   log="$logs/run-$run.log"
   started=$(date +%s)
