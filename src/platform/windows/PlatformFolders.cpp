@@ -3,6 +3,8 @@
 
 #include "platform/PlatformFolders.h"
 
+#include "KnownFolders.h"
+
 #ifndef _WIN32
 #error "windows/ is the implementation for Windows only"
 #endif
@@ -16,8 +18,6 @@ namespace fs = std::filesystem;
 
 namespace platform {
 
-namespace {
-
 std::optional<fs::path> KnownFolder(REFKNOWNFOLDERID id) {
     wchar_t* path = nullptr;
     std::optional<fs::path> folder;
@@ -28,18 +28,20 @@ std::optional<fs::path> KnownFolder(REFKNOWNFOLDERID id) {
     return folder;
 }
 
-} // namespace
-
-std::optional<fs::path> DataHome() {
-    // %APPDATA% as the user's session sets it, which is what the shell's folder says unless
-    // the user points it elsewhere.
-    if (const wchar_t* value = _wgetenv(L"APPDATA"); value != nullptr && *value != L'\0') {
+std::optional<fs::path> SessionFolder(const wchar_t* variable, REFKNOWNFOLDERID id) {
+    if (const wchar_t* value = _wgetenv(variable); value != nullptr && *value != L'\0') {
         fs::path path(value);
         if (path.is_absolute()) {
             return path;
         }
     }
-    return KnownFolder(FOLDERID_RoamingAppData);
+    return KnownFolder(id);
+}
+
+std::optional<fs::path> DataHome() {
+    // %APPDATA% as the user's session sets it, which is what the shell's folder says unless
+    // the user points it elsewhere.
+    return SessionFolder(L"APPDATA", FOLDERID_RoamingAppData);
 }
 
 std::optional<fs::path> DocumentsFolder() {

@@ -6,14 +6,13 @@
 #error "windows/ is the implementation for Windows only"
 #endif
 
+#include "KnownFolders.h"
 #include "UserToken.h"
 #include "WideText.h"
 
 #include <aclapi.h>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <shlobj.h>
 #include <windows.h>
 
 namespace fs = std::filesystem;
@@ -21,23 +20,6 @@ namespace fs = std::filesystem;
 namespace platform {
 
 namespace {
-
-std::optional<fs::path> LocalAppData() {
-    // %LOCALAPPDATA% as the user's session sets it, else what the shell names.
-    if (const wchar_t* value = _wgetenv(L"LOCALAPPDATA"); value != nullptr && *value != L'\0') {
-        fs::path path(value);
-        if (path.is_absolute()) {
-            return path;
-        }
-    }
-    wchar_t* path = nullptr;
-    std::optional<fs::path> folder;
-    if (SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &path) == S_OK && path != nullptr) {
-        folder = fs::path(path);
-    }
-    CoTaskMemFree(path);
-    return folder;
-}
 
 // A folder, no link (reparse point) under the name, and owned by the user.
 bool IsPrivateFolder(const std::string& folder) {
@@ -80,7 +62,7 @@ std::string UserIdentity() {
 
 std::string RuntimeFolder(std::string_view programFolder,
                           const std::function<std::string()>& fallback) {
-    if (const auto local = LocalAppData()) {
+    if (const auto local = SessionFolder(L"LOCALAPPDATA", FOLDERID_LocalAppData)) {
         const fs::path own = *local / fs::path(Wide(programFolder));
         // Below the user's profile a new folder takes the profile's rules: the user's alone.
         CreateDirectoryW(own.c_str(), nullptr);
